@@ -1,0 +1,19 @@
+// The seam between the console model and whatever shows it: a real terminal or a test script.
+#pragma once
+
+#include "console/key.h"
+#include "console/screen.h"
+
+namespace console {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Makes the display match `screen`. Throws ConsoleFailure when it cannot be written.
+  virtual void Show(const Screen& screen) = 0;
+  // Shows `screen`, then blocks until the next key. Throws ConsoleFailure when the keyboard
+  // is gone and SignalEnded when a terminating signal arrives.
+  virtual Key WaitKey(const Screen& screen) = 0;
+};
+
+}  // namespace console

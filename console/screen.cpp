@@ -1,0 +1,46 @@
+#include "console/screen.h"
+
+#include <algorithm>
+
+namespace console {
+
+void Screen::Clear() {
+  for (auto& row : cells_) row.fill(Cell{' ', colour_});
+  column_ = 1;
+  row_ = 1;
+}
+
+void Screen::MoveCursor(int column, int row) {
+  if (column < 1 || column > kColumns || row < 1 || row > kRows) return;
+  column_ = column;
+  row_ = row;
+}
+
+void Screen::SetForeground(int foreground) { colour_ = MakeColour(foreground, Background(colour_)); }
+
+void Screen::SetBackground(int background) { colour_ = MakeColour(Foreground(colour_), background); }
+
+void Screen::Put(std::uint8_t ch) {
+  cells_[row_ - 1][column_ - 1] = Cell{ch, colour_};
+  if (column_ < kColumns) {
+    ++column_;
+  } else {
+    NewLine();
+  }
+}
+
+void Screen::NewLine() {
+  column_ = 1;
+  if (row_ < kRows) {
+    ++row_;
+  } else {
+    ScrollUp();
+  }
+}
+
+void Screen::ScrollUp() {
+  std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
+  cells_.back().fill(Cell{' ', colour_});
+}
+
+}  // namespace console

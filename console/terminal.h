@@ -1,0 +1,17 @@
+// The one place that picks the backend: the real terminal the program runs in.
+#pragma once
+
+#include <memory>
+
+#include "console/backend.h"
+
+namespace console {
+
+// Puts the terminal under the program's control; destroying the result restores it.
+// Throws ConsoleFailure when standard input or output is not a usable terminal.
+std::unique_ptr<Backend> OpenTerminal();
+
+// Ends the process by `signal` with its default action, after the terminal is restored.
+[[noreturn]] void RaiseDefault(int signal);
+
+}  // namespace console

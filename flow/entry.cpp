@@ -1,0 +1,30 @@
+#include "flow/entry.h"
+
+namespace flow {
+
+void AskNameAndDate(Run& run) {
+  run.console.MoveCursor(6, 15);
+  run.console.WriteText("NOMBRE Y APELLIDOS = ");
+  ReadName(run);
+  run.console.MoveCursor(6, 19);
+  run.console.WriteText("FECHA DE NACIMIENTO dd/mm/aaaa = ");
+  ReadBirthDate(run);
+}
+
+void ReadName(Run& run) {
+  int count = 0;
+  while (!run.console.AtLineEnd()) {
+    const std::uint8_t ch = run.console.ReadInputChar();
+    // The line may hold up to 126 characters; Name keeps the first 50.
+    if (count < static_cast<int>(run.person.Name.chars.size())) run.person.Name[++count] = ch;
+  }
+  run.console.EndLine();  // the line end stays in the stream for the date
+  run.person.NameLength = static_cast<std::int16_t>(count);
+}
+
+void ReadBirthDate(Run& run) {
+  for (int position = 1; position <= 12; ++position)
+    run.person.BirthDate[position] = run.console.ReadInputChar();
+}
+
+}  // namespace flow
