@@ -1,0 +1,10 @@
+#include "pages/credit.h"
+
+namespace pages {
+
+void WriteCredit(flow::Run& run, int column, int row) {
+  run.console.MoveCursor(column, row);
+  run.console.WriteText(CreditName);
+}
+
+}  // namespace pages

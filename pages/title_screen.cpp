@@ -1,0 +1,57 @@
+#include "pages/title_screen.h"
+
+#include <array>
+
+#include "pages/credit.h"
+#include "pages/frame.h"
+
+namespace pages {
+namespace {
+
+constexpr cp437::Text kBlockRow = "███████████████████████████████████████████████████████████████████████████████";
+
+// Rows 5 to 18; row 19 carries the credit and is written in three pieces.
+constexpr std::array<cp437::Text, 14> kBanner = {
+    "███████╣                                          ╠██████═════════════════█████",
+    "███████╣             Z I V I R U D O              ╠██████ La distribución █████",
+    "███████╬══════════════════════════════════════════╬██████ de este progra- █████",
+    "███████╣             V I D O R A Z O              ╠██████ ma es gratuita. █████",
+    "███████╬══════════════════════════════════════════╬██████═════════════════█████",
+    "████═╬═╩══════════════════════════════════════════╩══╬═██        x        █████",
+    "████ ║ Este programa calcula la numerología completa ║ ██       xxx       █████",
+    "████ ║ de una persona partiendo de su nombre y fecha ║ ██      xxxxx      █████",
+    "████ ║ de nacimiento.                                ║ ██     xxxxxxx     █████",
+    "████ ║                                               ║ ██      xxxxx      █████",
+    "████ ║ Para un buen funcionamiento del programa, hay ║ ██       xxx       █████",
+    "████ ║ que utilizar solo mayúsculas,  y  no utilizar ║ ██        x        █████",
+    "████ ║ eñes.                                         ║ ██                 █████",
+    "████═╬══════╦═══════════════════════════════╦════════╬═██   Versión 1.0   █████",
+};
+constexpr cp437::Text kCreditRowLeft = "████████████║ ";
+constexpr cp437::Text kCreditRowRight = " ║████████████                 █████";
+
+void WriteLine(flow::Run& run, const cp437::Text& line) {
+  run.console.WriteText(line);
+  run.console.EndLine();
+}
+
+}  // namespace
+
+void ShowTitleScreen(flow::Run& run) {
+  run.console.ClearScreen();
+  FillRows(run, cp437::Byte("█"), 2);
+  WriteLine(run, kBlockRow);
+  WriteLine(run, kBlockRow);
+  for (const cp437::Text& line : kBanner) WriteLine(run, line);
+  run.console.WriteText(kCreditRowLeft);
+  run.console.WriteText(CreditText);
+  WriteLine(run, kCreditRowRight);
+  WriteLine(run, kBlockRow);
+  WriteLine(run, kBlockRow);
+  FillRows(run, cp437::Byte("█"), 3);
+  WriteCredit(run, 22, 19);
+  run.console.MoveCursor(50, 22);  // the cursor waits inside the blocks, out of the way
+  run.person.LastKey = run.console.GetKey();
+}
+
+}  // namespace pages
