@@ -1,27 +1,57 @@
 #include "flow/driver.h"
 
+#include <array>
+
 #include "flow/entry.h"
+#include "pages/analysis_pages.h"
+#include "pages/closing_screen.h"
+#include "pages/intro_screen.h"
+#include "pages/qualities_pages.h"
+#include "pages/saturn_page.h"
+#include "pages/title_screen.h"
 
 namespace flow {
+namespace {
+
+using Page = void (*)(Run&);
+
+// The result pages in the order they are shown; each relies on the ones before it.
+constexpr std::array<Page, 9> kResultPages = {
+    pages::ShowTemperamentPage,  pages::ShowDestinyPage,   pages::ShowFinalPage,
+    pages::ShowOuterPage,        pages::ShowInnerPage,     pages::ShowPresentQualities,
+    pages::ShowAbsentNumbers,    pages::ShowFailuresPage,  pages::ShowSaturnSquare,
+};
+
+constexpr int kReportForeground = 14;
+constexpr int kReportBackground = 1;
+constexpr int kClosingForeground = 7;
+constexpr int kClosingBackground = 0;
+
+}  // namespace
 
 void SetReportColours(Run& run) {
   run.console.ClearScreen();
-  run.console.SetTextColour(14);
-  run.console.SetBackground(1);
+  run.console.SetTextColour(kReportForeground);
+  run.console.SetBackground(kReportBackground);
 }
 
 int RunAnalysis(console::Console& console) {
-  PersonRecord person;
+  PersonRecord person{};
   Run run{console, person};
-  // The interrupt keys are already plain keys: the terminal is in raw mode from its start.
+  // The interrupt keys are plain keys already: the terminal is in raw mode from its start.
   SetReportColours(run);
   console.ClearScreen();
+  pages::ShowTitleScreen(run);
   ResetPerson(person);
+  pages::ShowIntroScreen(run);
   AskNameAndDate(run);
-  console.SetTextColour(7);
-  console.SetBackground(0);
-  console.ClearScreen();
-  console.MoveCursor(1, 13);
+  for (Page page : kResultPages) {
+    console.ClearScreen();
+    page(run);
+  }
+  console.SetTextColour(kClosingForeground);
+  console.SetBackground(kClosingBackground);
+  pages::ShowClosingScreen(run);
   console.Flush();
   return 0;
 }

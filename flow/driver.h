@@ -6,9 +6,10 @@
 
 namespace flow {
 
-// Plays one run on `console` and returns its exit status.
+// Plays one run on `console` and returns its exit status: 0 once the closing screen stands.
 int RunAnalysis(console::Console& console);
 
+// Clears in the colours found, then sets yellow on blue for what follows.
 void SetReportColours(Run& run);
 
 }  // namespace flow
