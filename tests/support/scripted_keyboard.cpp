@@ -36,8 +36,9 @@ ScriptedKeyboard& ScriptedKeyboard::Press(console::Key key) {
 
 void ScriptedKeyboard::Show(const console::Screen&) {}
 
-console::Key ScriptedKeyboard::WaitKey(const console::Screen&) {
+console::Key ScriptedKeyboard::WaitKey(const console::Screen& screen) {
   ++waits_;
+  if (recording_) screens_.push_back(screen);
   if (next_ == keys_.size())
     throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, "al leer el teclado");
   return keys_[next_++];

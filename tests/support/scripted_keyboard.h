@@ -27,11 +27,20 @@ class ScriptedKeyboard : public console::Backend {
 
   std::size_t keys_left() const { return keys_.size() - next_; }
   std::size_t waits() const { return waits_; }
+  // From now on keeps a copy of the screen at each wait (off by default: long scripts stay cheap).
+  ScriptedKeyboard& RecordScreens() {
+    recording_ = true;
+    return *this;
+  }
+  // The screen as it stood at each recorded wait, in order: what a person saw at each key.
+  const std::vector<console::Screen>& screens_at_waits() const { return screens_; }
 
  private:
   std::vector<console::Key> keys_;
   std::size_t next_ = 0;
   std::size_t waits_ = 0;
+  bool recording_ = false;
+  std::vector<console::Screen> screens_;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,110 @@
+// Plays one scripted run in the console model and writes what it showed, screen by screen,
+// for the end-to-end tests to compare a real terminal with.
+//
+//   run_screens DIR [NAME [DATE [ANSWER]]]     (defaults: JUAN PEREZ, 25/12/1960, S)
+//
+// DIR/01.txt, 02.txt, ... hold 25 UTF-8 lines each, trailing blanks trimmed: the title screen
+// at its key wait; the introduction screen when the name is about to be typed, and again when
+// the date is; every page at its key wait (ANSWER, one character, is the key at the
+// missing-numbers page, a blank every other key); last, the closing screen as the run left it.
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "console/code_page.h"
+#include "console/console.h"
+#include "flow/driver.h"
+#include "flow/person_record.h"
+#include "numerology/name_tallies.h"
+#include "support/golden_screen.h"
+#include "support/scripted_keyboard.h"
+
+namespace {
+
+constexpr int kPageKey = ' ';
+
+// Number of code page characters the line editor makes of a UTF-8 text.
+std::size_t Characters(const std::string& utf8) {
+  std::size_t n = 0;
+  for (std::size_t at = 0; at < utf8.size(); ++n)
+    if (!cp437::DecodeUtf8(utf8, at)) throw std::invalid_argument("the arguments must be UTF-8");
+  return n;
+}
+
+// DigitCount of the name as the entry would store it (its first 50 characters).
+std::array<std::int16_t, 10> CountsOf(const std::string& name) {
+  flow::PersonRecord person{};
+  flow::ResetPerson(person);
+  std::int16_t length = 0;
+  for (std::size_t at = 0; at < name.size() && length < 50;) {
+    const auto byte = cp437::ByteFor(*cp437::DecodeUtf8(name, at));
+    person.Name[++length] = byte ? *byte : ' ';
+  }
+  person.NameLength = length;
+  numerology::NameNumber(person);
+  return person.DigitCount;
+}
+
+void WriteScreen(const console::Screen& screen, const std::filesystem::path& file) {
+  std::ofstream out(file);
+  for (int row = 1; row <= console::Screen::kRows; ++row) out << testing_support::RowText(screen, row) << '\n';
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 5) {
+    std::fprintf(stderr, "usage: %s DIR [NAME [DATE [ANSWER]]]\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path dir = argv[1];
+  const std::string name = argc > 2 ? argv[2] : "JUAN PEREZ";
+  const std::string date = argc > 3 ? argv[3] : "25/12/1960";
+  const std::string answer = argc > 4 ? argv[4] : "S";
+  if (Characters(answer) != 1) {
+    std::fprintf(stderr, "the answer must be one character\n");
+    return 2;
+  }
+
+  const auto counts = CountsOf(name);
+  int present = 0;
+  for (int k = 1; k <= 9; ++k) present += counts[k] != 0;
+  const int missing_pages = answer == "S" && present < 9 ? 9 - present : 0;
+
+  testing_support::ScriptedKeyboard keys;
+  keys.RecordScreens();
+  keys.Press(console::Key::Char(kPageKey));
+  keys.Type(name).Enter().Type(date).Enter();
+  for (int i = 0; i < 5 + present; ++i) keys.Press(console::Key::Char(kPageKey));
+  keys.Type(answer);
+  for (int i = 0; i < missing_pages + 2; ++i) keys.Press(console::Key::Char(kPageKey));
+
+  console::Console console(keys);
+  const int status = flow::RunAnalysis(console);
+
+  // Waits 0 (title) and the first key of each typed line, then every wait after the entry.
+  const std::size_t name_wait = 1;
+  const std::size_t date_wait = name_wait + Characters(name) + 1;
+  const std::size_t pages_from = date_wait + Characters(date) + 1;
+  const auto& waits = keys.screens_at_waits();
+  std::vector<const console::Screen*> shown = {&waits[0], &waits[name_wait], &waits[date_wait]};
+  for (std::size_t i = pages_from; i < waits.size(); ++i) shown.push_back(&waits[i]);
+  shown.push_back(&console.screen());
+
+  std::filesystem::create_directories(dir);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const std::string number = std::to_string(i + 1);
+    WriteScreen(*shown[i], dir / ((number.size() < 2 ? "0" : "") + number + ".txt"));
+  }
+  if (keys.keys_left() != 0) {
+    std::fprintf(stderr, "the run left %zu keys unread\n", keys.keys_left());
+    return 1;
+  }
+  return status;
+}
