@@ -1,0 +1,47 @@
+// A console over a scripted keyboard, a fresh person record and the run that joins them, with
+// the screen cleared in the report colours: where a single page is drawn in a test.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "console/console.h"
+#include "flow/person_record.h"
+#include "flow/run.h"
+#include "support/scripted_keyboard.h"
+
+namespace testing_support {
+
+inline constexpr console::Colour kReportColour = console::MakeColour(14, 1);
+
+struct PageStage {
+  ScriptedKeyboard keys;
+  console::Console console{keys};
+  flow::PersonRecord person{};
+  flow::Run run{console, person};
+
+  PageStage() {
+    flow::ResetPerson(person);
+    keys.RecordScreens();
+    console.SetTextColour(14);
+    console.SetBackground(1);
+    console.ClearScreen();
+  }
+  const console::Screen& screen() const { return console.screen(); }
+
+  // Stores an ASCII name and date where the entry would have put them.
+  void Enter(std::string_view name, std::string_view date) {
+    for (std::size_t i = 0; i < name.size(); ++i) person.Name[static_cast<int>(i) + 1] = name[i];
+    person.NameLength = static_cast<std::int16_t>(name.size());
+    person.BirthDate[1] = '\r';
+    person.BirthDate[2] = '\n';
+    for (std::size_t i = 0; i < date.size() && i < 10; ++i) person.BirthDate[static_cast<int>(i) + 3] = date[i];
+  }
+  // DigitCount 1 to 9.
+  void Counts(const std::array<std::int16_t, 9>& counts) {
+    for (int k = 1; k <= 9; ++k) person.DigitCount[k] = counts[k - 1];
+  }
+};
+
+}  // namespace testing_support
