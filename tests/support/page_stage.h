@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -43,5 +44,18 @@ struct PageStage {
     for (int k = 1; k <= 9; ++k) person.DigitCount[k] = counts[k - 1];
   }
 };
+
+// A row of a framed page as it reads once the frame is drawn over it: `written` is the text
+// the page wrote from column 1, whose first column the frame's left side covers.
+inline std::string FramedRow(std::string_view written) {
+  std::string row = "║";
+  std::size_t columns = 1;
+  for (std::size_t i = 1; i < written.size(); ++i) {
+    row += written[i];
+    columns += (static_cast<unsigned char>(written[i]) & 0xC0) != 0x80;
+  }
+  for (; columns < 78; ++columns) row += ' ';
+  return row + "║";
+}
 
 }  // namespace testing_support

@@ -1,0 +1,81 @@
+#include "pages/saturn_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/golden_screen.h"
+#include "support/page_stage.h"
+
+namespace {
+
+using testing_support::Cursor;
+using testing_support::FramedRow;
+using testing_support::PageStage;
+using testing_support::RowText;
+using testing_support::ScreenIs;
+
+TEST(ShowSaturnSquare, FullSquareForANameWithAllNineValues) {
+  PageStage stage;
+  stage.Counts({1, 2, 3, 4, 5, 6, 7, 8, 12});
+  stage.keys.Type(" ");
+  pages::ShowSaturnSquare(stage.run);
+  ASSERT_EQ(stage.keys.screens_at_waits().size(), 1u);
+  EXPECT_TRUE(ScreenIs(stage.keys.screens_at_waits()[0],
+                       {
+                           "╔═════════════════════════════════════════════════════════════════════════════╗",
+                           "║ ╔══════════════════════════════╗                                            ║",
+                           "║ ║  CUADRADO DE MAGICO SATURNO  ║                                            ║",
+                           "║ ╚══════════════════════════════╝                                            ║",
+                           "║                                                                             ║",
+                           "║          ╔═══╦═══╦═══╗                                                      ║",
+                           "║          ║ 1 ║ 2 ║ 3 ║                                                      ║",
+                           "║          ╠═══╬═══╬═══╣                                                      ║",
+                           "║          ║ 4 ║ 5 ║ 6 ║                                                      ║",
+                           "║          ╠═══╬═══╬═══╣                                                      ║",
+                           "║          ║ 7 ║ 8 ║ 9 ║                                                      ║",
+                           "║          ╚═══╩═══╩═══╝                                                      ║",
+                           "║     El Cuadrado de Saturno indica los números que poseemos y los que  no    ║",
+                           "║     poseemos. Un matrimonio perfecto sería aquel en el que los dos  cón-    ║",
+                           "║     yuges, entre ambos, lograran completar el cuadrado. Tener el cuadra-    ║",
+                           "║     do completo quiere decir poseer las nueve fuerzas básicas que se ne-    ║",
+                           "║     cesitan para hacer la vida sin recurrir a las fuerzas de los  demás,    ║",
+                           "║     a diferencia de quienes tienen una o más casillas en blanco, que han    ║",
+                           "║     de buscar fuera lo que les falta. Quien lo posee es una persona per-    ║",
+                           "║     fectamente  equilibrada, que solo tiene que transformar estas  ener-    ║",
+                           "║     gías en bruto en acciones; así alcanza un nivel de desarrollo perso-    ║",
+                           "║     nal que le concede mucha autonomía y le ofrece, sobre todo, la  ven-    ║",
+                           "║     taja de no tener que depender de los demás.                             ║",
+                           "║                                                                             ║",
+                           "╚═════════════════════════════════════════════════════════════════════════════╝",
+                       },
+                       Cursor{80, 25}));
+  EXPECT_TRUE(testing_support::AllCellsColoured(stage.screen(), testing_support::kReportColour));
+  EXPECT_EQ(stage.person.LastKey, ' ');
+}
+
+TEST(ShowSaturnSquare, OnlyTheCellsOfPresentValuesHoldTheirDigit) {
+  struct Case {
+    std::array<std::int16_t, 9> counts;
+    std::string_view top, middle, bottom;  // the three cell rows as written
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0}, "           ║   ║   ║   ║", "           ║   ║   ║   ║", "           ║   ║   ║   ║"},
+      {{2, 0, 1, 0, 3, 0, 1, 1, 1}, "           ║ 1 ║   ║ 3 ║", "           ║   ║ 5 ║   ║", "           ║ 7 ║ 8 ║ 9 ║"},
+      {{0, 12, 0, 50, 0, 0, 0, 0, 0}, "           ║   ║ 2 ║   ║", "           ║ 4 ║   ║   ║", "           ║   ║   ║   ║"},
+  };
+  for (const Case& c : cases) {
+    PageStage stage;
+    stage.Counts(c.counts);
+    stage.keys.Type(" ");
+    pages::ShowSaturnSquare(stage.run);
+    const auto& shown = stage.keys.screens_at_waits().at(0);
+    EXPECT_EQ(RowText(shown, 7), FramedRow(c.top)) << c.top << c.middle << c.bottom;
+    EXPECT_EQ(RowText(shown, 9), FramedRow(c.middle)) << c.top << c.middle << c.bottom;
+    EXPECT_EQ(RowText(shown, 11), FramedRow(c.bottom)) << c.top << c.middle << c.bottom;
+    // The paragraph does not depend on the grid.
+    EXPECT_EQ(RowText(shown, 23), FramedRow("      taja de no tener que depender de los demás."));
+  }
+}
+
+}  // namespace
