@@ -19,5 +19,26 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The Debian package, $(BUILD)/vidorazo_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
 clean:
 	rm -rf $(BUILD)
+
+# Release build of the program and the benchmarks in their own folder; prints one table of
+# every figure beside its goal (details of each step in $(BENCH_BUILD)/steps.txt).
+BENCH_BUILD ?= build-bench
+PYTHON ?= /usr/bin/python3
+bench:
+	@cmake -S . -B $(BENCH_BUILD) -DVIDORAZO_BENCH=ON -DVIDORAZO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release \
+	  > $(BENCH_BUILD).log 2>&1 && cmake --build $(BENCH_BUILD) -j $(JOBS) >> $(BENCH_BUILD).log 2>&1 \
+	  || { tail -40 $(BENCH_BUILD).log; exit 1; }
+	@cd bench && $(PYTHON) -m unittest -q test_least_figure 2> ../$(BENCH_BUILD)/unittest.log \
+	  || { cat ../$(BENCH_BUILD)/unittest.log; exit 1; }
+	@$(BENCH_BUILD)/bench/vidorazo_cell_count > $(BENCH_BUILD)/cells.json
+	@$(BENCH_BUILD)/bench/vidorazo_run_bench --benchmark_repetitions=9 --benchmark_min_time=0.2 \
+	  --benchmark_report_aggregates_only=true --benchmark_out=$(BENCH_BUILD)/model.json \
+	  --benchmark_out_format=json > $(BENCH_BUILD)/model.txt
+	@$(PYTHON) bench/pty_bench.py --program $(BENCH_BUILD)/vidorazo --bare $(BENCH_BUILD)/bench/vidorazo_bare_frame \
+	  --cpu-json $(BENCH_BUILD)/model.json --cells-json $(BENCH_BUILD)/cells.json --steps-out $(BENCH_BUILD)/steps.txt
