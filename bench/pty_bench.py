@@ -1,0 +1,309 @@
+#!/usr/bin/python3
+"""Runs the program under an 80x25 pty as a person would, and measures what the terminal sees.
+
+Each key is pressed once the output has fallen quiet. Everything the program writes is fed to a
+terminal emulator (pyte); for each step the bytes sent are set against the least figure of
+least_figure.py. Start, key and exit times are taken beside the same times of a bare ncurses
+program, and peak memory comes from /usr/bin/time. With the JSON of the model benchmarks it
+prints one table of every figure beside its goal.
+"""
+
+import argparse
+import fcntl
+import json
+import os
+import select
+import signal
+import statistics
+import struct
+import sys
+import tempfile
+import termios
+import time
+from dataclasses import dataclass, field
+
+import pyte
+
+from least_figure import least_figure, snapshot
+
+COLUMNS, LINES = 80, 25
+ENVIRONMENT = {"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin"}
+TYPED = "JUAN PEREZ\r25/12/1960\r"
+BOX_GLYPHS = " ║╔╗╚╝═╠╣╦╩╬█"
+
+
+@dataclass
+class Step:
+    label: str
+    kind: str  # "first", "page", "typing" or "exit"
+    nbytes: int
+    least: int
+    seconds: float  # from the key (or exec) to the last byte, or to the exit for "exit"
+
+
+@dataclass
+class Run:
+    steps: list = field(default_factory=list)
+    status: int = 0
+    screen_text: list = field(default_factory=list)
+
+
+class RunFailed(Exception):
+    pass
+
+
+def spawn(argv):
+    """Starts argv on a new 80x25 pty; returns pid, master and the time just before the spawn."""
+    master, slave = os.openpty()
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", LINES, COLUMNS, 0, 0))
+    redirect = [(os.POSIX_SPAWN_DUP2, slave, fd) for fd in (0, 1, 2)]
+    # posix_spawn, not fork: the exec of a forked interpreter tears down its copied address space,
+    # which cost 1.5 ms here and is none of the program's start. The pty is the child's standard
+    # streams but not its controlling terminal, which neither program needs.
+    spawn_ns = time.monotonic_ns()
+    pid = os.posix_spawn(argv[0], argv, ENVIRONMENT, file_actions=redirect, setsid=True)
+    os.close(slave)
+    return pid, master, spawn_ns
+
+
+class Session:
+    """One program on a pty, its output followed on a pyte screen."""
+
+    def __init__(self, argv, quiet, timeout):
+        self.quiet_ns = int(quiet * 1e9)
+        self.timeout = timeout
+        self.screen = pyte.Screen(COLUMNS, LINES)
+        self.stream = pyte.ByteStream(self.screen)
+        self.pid, self.master, self.spawn_ns = spawn(argv)
+        self.pidfd = os.pidfd_open(self.pid)
+        self.exit_ns = None
+        self.master_open = True
+
+    def collect(self):
+        """Reads until the output falls quiet or the program is gone; returns (bytes, last byte time)."""
+        nbytes, last_ns = 0, None
+        deadline = time.monotonic() + self.timeout
+        while self.master_open:
+            if last_ns is None:
+                wait = deadline - time.monotonic()
+                if wait <= 0:
+                    raise RunFailed("no output within %.1f s" % self.timeout)
+            else:
+                wait = max(0.0, (last_ns + self.quiet_ns - time.monotonic_ns()) / 1e9)
+            watched = [self.master] + ([self.pidfd] if self.exit_ns is None else [])
+            ready, _, _ = select.select(watched, [], [], wait)
+            now = time.monotonic_ns()
+            if self.pidfd in ready:
+                self.exit_ns = now
+            if self.master in ready:
+                try:
+                    data = os.read(self.master, 65536)
+                except OSError:  # EIO: every end of the slave is closed, the program is gone
+                    data = b""
+                if data:
+                    nbytes += len(data)
+                    last_ns = now
+                    self.stream.feed(data)
+                else:
+                    self.master_open = False
+            elif not ready and last_ns is not None:
+                break  # quiet
+        if not self.master_open and self.exit_ns is None:
+            # The terminal closes a moment before the process can be waited for.
+            if not select.select([self.pidfd], [], [], self.timeout)[0]:
+                raise RunFailed("the terminal closed but the program did not end")
+            self.exit_ns = time.monotonic_ns()
+        return nbytes, last_ns
+
+    def press(self, key):
+        os.write(self.master, key.encode("utf-8"))
+
+    def finish(self):
+        if self.exit_ns is None:
+            os.kill(self.pid, signal.SIGKILL)
+        _, status = os.waitpid(self.pid, 0)
+        os.close(self.pidfd)
+        os.close(self.master)
+        return os.waitstatus_to_exitcode(status)
+
+
+def heading(screen):
+    """A short name for the page on the screen: its first row that holds words."""
+    for line in screen.display:
+        words = line.strip(BOX_GLYPHS).strip()
+        if any(ch.isalpha() for ch in words):
+            return " ".join(words.split())[:34]
+    return "(sin texto)"
+
+
+def program_keys(index, screen):
+    """The person's keys: any key at the title, the name and the date, then S at the question."""
+    if index == 0:
+        return " ", "page"
+    typed_at = index - 1
+    if typed_at < len(TYPED):
+        last = typed_at == len(TYPED) - 1
+        return TYPED[typed_at], "page" if last else "typing"
+    return ("S" if "S/N" in "".join(screen.display) else " "), "page"
+
+
+def bare_keys(index, screen):
+    return " ", "page"
+
+
+def play(argv, keys, quiet, timeout, max_keys=80):
+    session = Session(argv, quiet, timeout)
+    run = Run()
+    try:
+        before = snapshot(session.screen)
+        nbytes, last_ns = session.collect()
+        after = snapshot(session.screen)
+        run.steps.append(Step(heading(session.screen), "first", nbytes,
+                              least_figure(before, after, COLUMNS, LINES, first=True),
+                              (last_ns - session.spawn_ns) / 1e9))
+        for index in range(max_keys):
+            if session.exit_ns is not None:
+                break
+            key, kind = keys(index, session.screen)
+            before = after
+            key_ns = time.monotonic_ns()
+            session.press(key)
+            nbytes, last_ns = session.collect()
+            after = snapshot(session.screen)
+            label = heading(session.screen) if kind != "typing" else "typing %r" % key
+            end_ns = last_ns if session.exit_ns is None else session.exit_ns
+            if session.exit_ns is not None:
+                kind = "exit"
+            seconds = (end_ns - key_ns) / 1e9 if end_ns is not None else float("nan")
+            run.steps.append(Step(label, kind, nbytes, least_figure(before, after, COLUMNS, LINES), seconds))
+        else:
+            raise RunFailed("still running after %d keys" % max_keys)
+    finally:
+        run.status = session.finish()
+        run.screen_text = list(session.screen.display)
+    return run
+
+
+def peak_memory_kib(program, quiet, timeout):
+    with tempfile.NamedTemporaryFile("r", suffix=".rss") as out:
+        run = play(["/usr/bin/time", "-f", "%M", "-o", out.name, program], program_keys, quiet, timeout)
+        if run.status != 0:
+            raise RunFailed("the run under /usr/bin/time ended with status %d" % run.status)
+        return int(out.read().split()[-1])
+
+
+def median(values):
+    values = [v for v in values if v == v]
+    return statistics.median(values) if values else float("nan")
+
+
+def times(runs):
+    """Medians over all runs: start, key to page, last key to exit."""
+    start = median([r.steps[0].seconds for r in runs])
+    key = median([s.seconds for r in runs for s in r.steps if s.kind == "page"])
+    exit_ = median([s.seconds for r in runs for s in r.steps if s.kind == "exit"])
+    return start, key, exit_
+
+
+def step_ratios(run):
+    first = run.steps[0]
+    pages = [s for s in run.steps[1:] if s.kind in ("page", "exit") and s.least > 0]
+    return first.nbytes / first.least, median([s.nbytes / s.least for s in pages]), pages
+
+
+def write_steps(path, runs):
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("%-6s %-36s %8s %8s %7s %10s\n" % ("kind", "screen after the step", "bytes", "least", "ratio", "ms"))
+        for i, step in enumerate(runs[0].steps):
+            ratio = step.nbytes / step.least if step.least else float("nan")
+            ms = median([r.steps[i].seconds for r in runs if i < len(r.steps)]) * 1e3
+            out.write("%-6s %-36s %8d %8d %7.3f %10.3f\n" % (step.kind, step.label, step.nbytes, step.least, ratio, ms))
+        out.write("\nfinal screen:\n" + "\n".join(runs[0].screen_text) + "\n")
+
+
+def model_figures(cpu_json, cells_json):
+    """CPU per run (median of the repetitions) and the allocation counts from the model benchmarks."""
+    if not cpu_json or not cells_json:
+        return None
+    with open(cpu_json, encoding="utf-8") as f:
+        report = json.load(f)
+    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+    whole = [b for b in report["benchmarks"] if b["run_name"] == "BM_WholeRun"]
+    medians = [b for b in whole if b.get("aggregate_name") == "median"]
+    if medians:
+        cpu_us = medians[0]["cpu_time"] * scale[medians[0]["time_unit"]]
+    else:
+        cpu_us = median([b["cpu_time"] * scale[b["time_unit"]] for b in whole])
+    allocs_per_run = median([b["allocs_per_run"] for b in whole if "allocs_per_run" in b])
+    with open(cells_json, encoding="utf-8") as f:
+        cells = json.load(f)
+    return cpu_us, allocs_per_run, cells
+
+
+def verdict(ok):
+    return "yes" if ok else "NO"
+
+
+def table(program_runs, bare_runs, rss_kib, model):
+    rows = []
+    first_ratio, page_ratio, pages = step_ratios(program_runs[0])
+    first = program_runs[0].steps[0]
+    rows.append(("Bytes, first screen", "%d B, least %d: x%.3f" % (first.nbytes, first.least, first_ratio),
+                 "<= 1.15 x least", verdict(first_ratio <= 1.15)))
+    rows.append(("Bytes, median page-to-page step", "x%.3f over %d steps" % (page_ratio, len(pages)),
+                 "<= 1.10 x least", verdict(page_ratio <= 1.10)))
+    mine, bare = times(program_runs), times(bare_runs)
+    goals = [("Start to title screen drawn", 3.0), ("Key to next page drawn", 0.5), ("Last key to exit", 1.0)]
+    for (name, goal_ms), ours, theirs in zip(goals, mine, bare):
+        rows.append((name, "%.3f ms (bare ncurses %.3f ms, x%.2f)" % (ours * 1e3, theirs * 1e3, ours / theirs),
+                     "< %g ms" % goal_ms, verdict(ours * 1e3 < goal_ms)))
+    if model:
+        cpu_us, allocs_per_run, cells = model
+        rows.append(("CPU, whole run in the model", "%.1f us" % cpu_us, "< 100 us", verdict(cpu_us < 100)))
+        per_write = cells["allocations"] / cells["cell_writes"]
+        rows.append(("Heap allocations", "%g per run, %g per cell write (%d cell writes)"
+                     % (allocs_per_run, per_write, cells["cell_writes"]), "0 per cell write",
+                     verdict(per_write == 0)))
+    if rss_kib is not None:
+        rows.append(("Peak memory, whole run", "%d KiB" % rss_kib, "< 4 MB (3906 KiB)", verdict(rss_kib * 1024 < 4e6)))
+    widths = [max(len(r[i]) for r in rows + [("Figure", "Measured (median)", "Goal", "Met")]) for i in range(4)]
+    line = "| " + " | ".join("%-*s" % (w, h) for w, h in zip(widths, ("Figure", "Measured (median)", "Goal", "Met"))) + " |"
+    out = [line, "|" + "|".join("-" * (w + 2) for w in widths) + "|"]
+    out += ["| " + " | ".join("%-*s" % (w, c) for w, c in zip(widths, r)) + " |" for r in rows]
+    return "\n".join(out)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", default="build/vidorazo")
+    parser.add_argument("--bare", help="the bare ncurses program to time against")
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--quiet-ms", type=float, default=40.0, help="silence that ends a step")
+    parser.add_argument("--timeout", type=float, default=5.0)
+    parser.add_argument("--cpu-json", help="Google Benchmark JSON of the model benchmarks")
+    parser.add_argument("--cells-json", help="output of the cell-write counter")
+    parser.add_argument("--steps-out", help="file for the step-by-step bytes of the first run")
+    args = parser.parse_args()
+    quiet = args.quiet_ms / 1e3
+    program = os.path.abspath(args.program)
+    try:
+        program_runs = [play([program], program_keys, quiet, args.timeout) for _ in range(args.runs)]
+        bad = [r.status for r in program_runs if r.status != 0]
+        if bad:
+            raise RunFailed("the program ended with status %s" % bad)
+        counts = {tuple(s.nbytes for s in r.steps) for r in program_runs}
+        if len(counts) > 1:
+            print("note: the bytes of the steps differ between runs; the first run is reported", file=sys.stderr)
+        bare_runs = [play([os.path.abspath(args.bare)], bare_keys, quiet, args.timeout) for _ in range(args.runs)]
+        rss = median([peak_memory_kib(program, quiet, args.timeout) for _ in range(3)])
+    except RunFailed as failure:
+        print("pty_bench: %s" % failure, file=sys.stderr)
+        return 1
+    if args.steps_out:
+        write_steps(args.steps_out, program_runs)
+    print(table(program_runs, bare_runs, rss, model_figures(args.cpu_json, args.cells_json)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
