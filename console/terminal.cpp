@@ -1,16 +1,181 @@
 #include "console/terminal.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
+#include <deque>
+#include <optional>
 
 #include "console/failure.h"
+#include "console/key_decoder.h"
+#include "console/renderer.h"
+#include "console/signal_pipe.h"
+#include "console/size_notice.h"
+#include "console/terminal_modes.h"
+#include "console/terminfo.h"
+#include "console/tty_write.h"
 
 namespace console {
+namespace {
 
-// Replaced by the ncurses backend.
-std::unique_ptr<Backend> OpenTerminal() {
-  throw ConsoleFailure(ConsoleFailure::kWriteFailed, "sin terminal");
+constexpr int kIn = 0;
+constexpr int kOut = 1;
+constexpr std::string_view kPasteOn = "\x1b[?2004h";
+constexpr std::string_view kPasteOff = "\x1b[?2004l";
+const char* const kReadPlace = "al leer el teclado";
+
+int CheckedIn() {
+  if (!isatty(kIn)) throw ConsoleFailure(ConsoleFailure::kReadFailed, "al leer el teclado: la entrada no es una terminal");
+  return kIn;
 }
+
+int CheckedOut() {
+  if (!isatty(kOut)) throw ConsoleFailure(ConsoleFailure::kWriteFailed, "al escribir en la pantalla: la salida no es una terminal");
+  return kOut;
+}
+
+bool HungUp(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  return poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+}
+
+class TerminalBackend final : public Backend {
+ public:
+  TerminalBackend()
+      : in_(CheckedIn()),
+        out_(CheckedOut()),
+        terminfo_(out_),
+        caps_(terminfo_.capabilities()),
+        restore_(terminfo_.ResetString() + std::string(kPasteOff)),
+        modes_(in_),
+        signals_(in_, modes_.saved(), restore_),
+        decoder_(terminfo_.KeyStrings()) {
+    size_ = WindowSizeNow();
+    EnterRaw();
+  }
+
+  ~TerminalBackend() override { Restore(); }
+
+  void Show(const Screen& screen) override {
+    HandleSignals();
+    if (!FitsScreen(size_)) return ShowNotice();
+    notice_for_.reset();
+    Frame frame = Render(shown_, screen, caps_);
+    if (!frame.bytes.empty()) WriteAll(out_, frame.bytes);
+    shown_ = std::move(frame.after);
+  }
+
+  Key WaitKey(const Screen& screen) override {
+    for (;;) {
+      Show(screen);
+      if (!FitsScreen(size_)) keys_.clear();  // typed at the notice: not for the run
+      if (!keys_.empty()) {
+        const Key key = keys_.front();
+        keys_.pop_front();
+        return key;
+      }
+      AwaitInput();
+    }
+  }
+
+ private:
+  WindowSize WindowSizeNow() const {
+    const WindowSize asked = AskWindowSize(out_);
+    if (asked.rows > 0 && asked.columns > 0) return asked;
+    const WindowSize listed = terminfo_.DefaultSize();
+    if (listed.rows > 0 && listed.columns > 0) return listed;
+    return WindowSize{Screen::kRows, Screen::kColumns};
+  }
+
+  void EnterRaw() {
+    modes_.Raw();
+    restored_ = false;
+    WriteAll(out_, kPasteOn);
+    shown_.reset();
+    notice_for_.reset();
+  }
+
+  void Restore() noexcept {
+    if (restored_) return;
+    restored_ = true;
+    WriteQuietly(out_, restore_.data(), restore_.size());
+    modes_.Restore();
+  }
+
+  void ShowNotice() {
+    shown_.reset();
+    if (notice_for_ == size_) return;
+    WriteAll(out_, RenderNotice(size_, caps_));
+    notice_for_ = size_;
+  }
+
+  void HandleSignals() {
+    for (const int signal : signals_.Drain()) {
+      switch (signal) {
+        case SIGWINCH:
+          size_ = WindowSizeNow();
+          shown_.reset();  // any resize redraws everything
+          notice_for_.reset();
+          break;
+        case SIGTSTP:
+          Restore();
+          raise(SIGSTOP);
+          EnterRaw();
+          size_ = WindowSizeNow();
+          break;
+        case SIGCONT:
+          EnterRaw();
+          size_ = WindowSizeNow();
+          break;
+        case SIGHUP:
+          // A hangup because the terminal went away is a failed read, not a request to stop.
+          if (HungUp(in_)) throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
+          [[fallthrough]];
+        default:
+          Restore();
+          throw SignalEnded(signal);
+      }
+    }
+  }
+
+  void AwaitInput() {
+    pollfd fds[2] = {{in_, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
+    const int ready = poll(fds, 2, decoder_.TimeoutMs());
+    if (ready < 0) return;  // interrupted: the signal's byte is on the pipe
+    std::vector<Key> keys;
+    if (ready == 0) {
+      decoder_.Timeout(keys);
+    } else if (fds[0].revents & POLLIN) {
+      char bytes[4096];
+      const ssize_t n = read(in_, bytes, sizeof bytes);
+      if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
+      if (n > 0) decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)), keys);
+    } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+      throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
+    }
+    keys_.insert(keys_.end(), keys.begin(), keys.end());
+  }
+
+  const int in_;
+  const int out_;
+  Terminfo terminfo_;
+  const Capabilities caps_;
+  const std::string restore_;
+  TerminalModes modes_;
+  SignalPipe signals_;
+  KeyDecoder decoder_;
+  WindowSize size_;
+  bool restored_ = true;
+  std::optional<Painted> shown_;
+  std::optional<WindowSize> notice_for_;
+  std::deque<Key> keys_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> OpenTerminal() { return std::make_unique<TerminalBackend>(); }
 
 void RaiseDefault(int signal) {
   std::signal(signal, SIG_DFL);

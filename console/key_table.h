@@ -1,0 +1,30 @@
+// What the PC keyboard reports for the keys a terminal sends as escape sequences.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace console::keys {
+
+// Which modifier decides the scan code when several are held: Ctrl, then Alt, then Shift.
+enum class Modifier : std::uint8_t { kNone, kShift, kCtrl, kAlt };
+
+// The modifier of an xterm parameter (2 Shift, 3 Alt, 5 Ctrl, ... as 1 + a bit mask).
+Modifier FromXtermParameter(int parameter);
+
+// The final byte of CSI or SS3 cursor and function keys: ESC [ A, ESC O P, ESC [ 1 ; 5 H ...
+std::optional<std::uint8_t> ScanForLetter(char final, Modifier modifier);
+
+// The number of ESC [ n ~ forms: 2 Ins, 3 Del, 5 PgUp, 11 F1, 24 F12 ...
+std::optional<std::uint8_t> ScanForNumber(int number, Modifier modifier);
+
+// The letter of the console's own ESC [ [ A ... ESC [ [ E forms of F1 to F5.
+std::optional<std::uint8_t> ScanForLinuxFunction(char letter);
+
+// Alt with a letter (either case) or a digit, sent as ESC followed by the character.
+std::optional<std::uint8_t> ScanForAlt(std::uint8_t ch);
+
+// Characters of the application keypad, sent as ESC O followed by a letter.
+std::optional<std::uint8_t> CharForKeypad(char final);
+
+}  // namespace console::keys

@@ -1,0 +1,55 @@
+// The bytes that make a terminal show the cell model: only what changed since the last frame.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "console/screen.h"
+
+namespace console {
+
+// The terminal's control strings, already looked up (see terminfo.h). Positions are 0-based.
+struct Capabilities {
+  int colors = 0;                                // 8, 16, 256 ...; below 8 no colour at all
+  std::string clear, sgr0, bold;
+  std::function<std::string(int row, int column)> cup;
+  std::function<std::string(int columns)> cuf;   // may be empty
+  std::array<std::string, 16> setaf;             // by terminal colour; empty where absent
+  std::array<std::string, 8> setab;
+};
+
+// The attributes the terminal writes with; -1 is the terminal's default colour.
+struct Pen {
+  int foreground = -1;
+  int background = -1;
+  bool bold = false;
+  friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+// What the terminal shows after a frame: the model, the pen and the cursor (0-based; a column
+// of 80 means past the last cell, where only a carriage return or an absolute move is safe).
+struct Painted {
+  Screen screen;
+  Pen pen;
+  int row = 0;
+  int column = 0;
+};
+
+struct Frame {
+  std::string bytes;
+  Painted after;
+};
+
+// Text-palette colour as the terminal numbers it: blue 1 is 4, yellow 14 is 11.
+constexpr int TerminalColour(int d) { return (d & 8) | (d & 1) << 2 | (d & 2) | (d & 4) >> 2; }
+
+// The pen a cell needs on a terminal with `colors` colours (bold stands in for bright with 8).
+Pen PenFor(Colour colour, int colors);
+
+// From what the terminal shows (nullopt: unknown, so clear and paint every cell) to `next`,
+// the cursor left where the model's cursor is.
+Frame Render(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps);
+
+}  // namespace console

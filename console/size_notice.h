@@ -1,0 +1,27 @@
+// What a window too small for the 80x25 screen shows instead of it.
+#pragma once
+
+#include <string>
+
+#include "console/renderer.h"
+
+namespace console {
+
+struct WindowSize {
+  int rows = 0;
+  int columns = 0;
+  friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+constexpr bool FitsScreen(WindowSize size) {
+  return size.columns >= Screen::kColumns && size.rows >= Screen::kRows;
+}
+
+// The notice text for a window of `size`, before it is fitted.
+std::string NoticeText(WindowSize size);
+
+// Clears the window and writes the notice word-wrapped into it, as much as fits; the last cell
+// of the window is never written, so nothing scrolls.
+std::string RenderNotice(WindowSize size, const Capabilities& caps);
+
+}  // namespace console

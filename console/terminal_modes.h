@@ -1,0 +1,30 @@
+// The terminal's line settings: saved at start, raw while the program runs, put back at the end.
+#pragma once
+
+#include <termios.h>
+
+#include "console/size_notice.h"
+
+namespace console {
+
+class TerminalModes {
+ public:
+  // Saves the settings of `fd`. Throws ConsoleFailure(100) when `fd` is no terminal.
+  explicit TerminalModes(int fd);
+
+  // Every byte as it comes: no echo, no line editing, no signals from Ctrl-C, Ctrl-Z or Ctrl-\,
+  // no translation of CR or NL either way, no flow control.
+  void Raw();
+  // The saved settings back; safe to call at any time and more than once.
+  void Restore() noexcept;
+  const termios& saved() const { return saved_; }
+
+ private:
+  int fd_;
+  termios saved_{};
+};
+
+// The window's size in cells, {0, 0} when the terminal does not say.
+WindowSize AskWindowSize(int fd);
+
+}  // namespace console

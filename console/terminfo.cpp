@@ -1,0 +1,102 @@
+#include "console/terminfo.h"
+
+#include <curses.h>
+#include <term.h>
+
+#include "console/failure.h"
+
+namespace console {
+namespace {
+
+std::string Get(const char* name) {
+  const char* s = tigetstr(name);
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
+  return s;
+}
+
+std::string Parameterised(const std::string& pattern, int a, int b = 0) {
+  const char* s = tiparm(pattern.c_str(), a, b);
+  return s ? s : "";
+}
+
+struct KeyName {
+  const char* name;
+  std::uint8_t scan;
+};
+
+// terminfo names of keys; kf13 to kf24 are Shift with F1 to F12, kf25 Ctrl, kf49 Alt.
+constexpr KeyName kKeyNames[] = {
+    {"kcuu1", 72}, {"kcud1", 80}, {"kcub1", 75}, {"kcuf1", 77}, {"khome", 71},  {"kend", 79},
+    {"kpp", 73},   {"knp", 81},   {"kich1", 82}, {"kdch1", 83}, {"kcbt", 15},   {"kUP5", 141},
+    {"kDN5", 145}, {"kLFT5", 115}, {"kRIT5", 116}, {"kHOM5", 119}, {"kEND5", 117}, {"kNXT5", 118},
+    {"kPRV5", 132}, {"kIC5", 146}, {"kDC5", 147}, {"kUP3", 152}, {"kDN3", 160}, {"kLFT3", 155},
+    {"kRIT3", 157}, {"kHOM3", 151}, {"kEND3", 159}, {"kPRV3", 153}, {"kNXT3", 161}, {"kIC3", 162},
+    {"kDC3", 163},
+};
+
+std::uint8_t FunctionScan(int n) {  // kf1 to kf60 as F1 to F12 in four groups
+  const int group = (n - 1) / 12, key = (n - 1) % 12;
+  constexpr std::uint8_t kFirst[] = {59, 84, 94, 0, 104};
+  constexpr std::uint8_t kEleventh[] = {133, 135, 137, 0, 139};
+  if (key < 10) return kFirst[group] ? static_cast<std::uint8_t>(kFirst[group] + key) : 0;
+  return kEleventh[group] ? static_cast<std::uint8_t>(kEleventh[group] + key - 10) : 0;
+}
+
+// Only strings that the decoder can meet whole: ESC [ ... or ESC O ... ending in a final byte.
+bool Decodable(const std::string& s) {
+  return s.size() >= 3 && s[0] == '\x1b' && (s[1] == '[' || s[1] == 'O') && s.back() >= 0x40 &&
+         s.back() <= 0x7E && s != "\x1b[200~" && s != "\x1b[201~";
+}
+
+}  // namespace
+
+Terminfo::Terminfo(int fd) {
+  int error = 0;
+  if (setupterm(nullptr, fd, &error) != OK) {
+    throw ConsoleFailure(ConsoleFailure::kWriteFailed, "sin una terminal conocida");
+  }
+  terminal_ = cur_term;
+  if (Get("cup").empty()) {
+    del_curterm(static_cast<TERMINAL*>(terminal_));
+    throw ConsoleFailure(ConsoleFailure::kWriteFailed, "en una terminal sin posicionar el cursor");
+  }
+}
+
+Terminfo::~Terminfo() { del_curterm(static_cast<TERMINAL*>(terminal_)); }
+
+Capabilities Terminfo::capabilities() const {
+  Capabilities caps;
+  caps.colors = tigetnum("colors");
+  caps.clear = Get("clear");
+  caps.sgr0 = Get("sgr0");
+  caps.bold = Get("bold");
+  if (const std::string cup = Get("cup"); !cup.empty())
+    caps.cup = [cup](int r, int c) { return Parameterised(cup, r, c); };
+  if (const std::string cuf = Get("cuf"); !cuf.empty())
+    caps.cuf = [cuf](int n) { return Parameterised(cuf, n); };
+  const std::string setaf = Get("setaf"), setab = Get("setab");
+  if (setaf.empty() || setab.empty()) caps.colors = 0;
+  for (int c = 0; caps.colors >= 8 && c < 16 && c < caps.colors; ++c) caps.setaf[c] = Parameterised(setaf, c);
+  for (int c = 0; caps.colors >= 8 && c < 8; ++c) caps.setab[c] = Parameterised(setab, c);
+  return caps;
+}
+
+std::string Terminfo::ResetString() const { return Get("sgr0") + Get("cnorm"); }
+
+std::vector<std::pair<std::string, Key>> Terminfo::KeyStrings() const {
+  std::vector<std::pair<std::string, Key>> out;
+  for (const auto& [name, scan] : kKeyNames) {
+    if (std::string s = Get(name); Decodable(s)) out.emplace_back(s, Key::Scan(scan));
+  }
+  for (int n = 1; n <= 60; ++n) {
+    const std::string name = "kf" + std::to_string(n);
+    if (std::string s = Get(name.c_str()); Decodable(s) && FunctionScan(n)) out.emplace_back(s, Key::Scan(FunctionScan(n)));
+  }
+  return out;
+}
+
+WindowSize Terminfo::DefaultSize() const {
+  return WindowSize{std::max(tigetnum("lines"), 0), std::max(tigetnum("cols"), 0)};
+}
+
+}  // namespace console
