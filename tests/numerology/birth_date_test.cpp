@@ -1,0 +1,56 @@
+#include "numerology/birth_date.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/code_page.h"
+#include "flow/person_record.h"
+
+namespace {
+
+// BirthDate as the entry stores a date line (UTF-8 here, code page bytes in the record): the
+// end of the name line at 1 and 2, the typed characters from 3, and the line's own carriage
+// return and line feed behind a short date, as far as position 12; 13 to 15 stay blank.
+flow::PersonRecord WithDate(std::string_view typed) {
+  std::string stored = "\r\n";
+  for (std::size_t at = 0; at < typed.size();)
+    stored += static_cast<char>(*cp437::ByteFor(*cp437::DecodeUtf8(typed, at)));
+  stored = (stored + "\r\n").substr(0, 12);
+  flow::PersonRecord person{};
+  flow::ResetPerson(person);
+  for (std::size_t i = 0; i < stored.size(); ++i)
+    person.BirthDate[static_cast<int>(i) + 1] = static_cast<std::uint8_t>(stored[i]);
+  return person;
+}
+
+TEST(DateNumber, DatesAsTyped) {
+  struct Case {
+    std::string_view typed;
+    std::int16_t destiny;
+  };
+  const Case cases[] = {
+      {"25/12/1960", 8},  {"01/01/1970", 1}, {"29/09/1998", 11}, {"10/10/1982", 22}, {"31/12/1999", 8},
+      {"01/01/2000", 4},  {"99/99/9999", 9}, {"00/00/0000", 0},  {"25-12-1960", 8},  {"25.12.1960", 8},
+      {"1/1/1960", -13},  {"25/12/60", -12}, {"01/1/1960", -10},  // 9 characters: the carriage return falls
+                                                                  // on 12 alone (sum -19)
+      {"AA/AA/AAAA", 1},                                          // a capital A counts 17: 136
+      {"ZZ/ZZ/9994", 10},                                         // 4 x 42 + 31 = 199
+      {"ÑÑ/12/1960", 1},  // bytes above 127 count unsigned: 2 x 117 + 19 = 253
+  };
+  for (const Case& c : cases) {
+    flow::PersonRecord person = WithDate(c.typed);
+    EXPECT_EQ(numerology::DateNumber(person), c.destiny) << "date \"" << c.typed << "\"";
+  }
+}
+
+// The two line-end bytes, the separators and the unused tail are never looked at.
+TEST(DateNumber, UnexaminedPositionsChangeNothing) {
+  flow::PersonRecord person = WithDate("25/12/1960");
+  for (int position : {1, 2, 5, 8, 13, 14, 15}) person.BirthDate[position] = 0xFF;
+  EXPECT_EQ(numerology::DateNumber(person), 8);
+}
+
+}  // namespace

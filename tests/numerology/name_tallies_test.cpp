@@ -1,0 +1,110 @@
+#include "numerology/name_tallies.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/code_page.h"
+#include "flow/person_record.h"
+#include "numerology/reduce.h"
+
+namespace {
+
+// Names are stored as typed, one code page byte a character.
+static_assert(cp437::Byte("Ñ") == 165 && cp437::Byte("É") == 144);
+
+using Counts = std::array<std::int16_t, 9>;  // values 1 to 9
+
+// A record as the entry leaves it for `name` (UTF-8), with stale numbers from nowhere in the
+// fields NameNumber must set itself.
+flow::PersonRecord Entered(std::string_view name) {
+  flow::PersonRecord person{};
+  flow::ResetPerson(person);
+  person.LetterTotal = 777;
+  std::int16_t length = 0;
+  for (std::size_t at = 0; at < name.size();)
+    person.Name[++length] = *cp437::ByteFor(*cp437::DecodeUtf8(name, at));
+  person.NameLength = length;
+  return person;
+}
+
+Counts CountsOf(const flow::PersonRecord& person) {
+  Counts counts{};
+  for (int v = 1; v <= 9; ++v) counts[v - 1] = person.DigitCount[v];
+  return counts;
+}
+
+struct NameCase {
+  std::string name;
+  std::int16_t letter_total;
+  std::int16_t temperament;
+  Counts counts;
+  std::int16_t consonants;
+  std::int16_t outer;
+  std::int16_t vowels;
+  std::int16_t inner;
+};
+
+TEST(NameTallies, WorkedNames) {
+  const NameCase cases[] = {
+      {"JUAN PEREZ", 44, 8, {2, 0, 1, 0, 3, 0, 1, 1, 1}, 30, 3, 14, 5},
+      {"MARIA LOPEZ GARCIA", 83, 11, {4, 0, 2, 1, 1, 1, 2, 1, 4}, 50, 5, 33, 6},
+      {"NUÑEZ", 21, 3, {0, 0, 1, 0, 2, 0, 0, 1, 0}, 13, 4, 8, 8},
+      {"JOSÉ", 8, 8, {2, 0, 0, 0, 0, 1, 0, 0, 0}, 2, 2, 6, 6},
+      {"YOLANDA", 27, 9, {2, 0, 1, 1, 1, 1, 1, 0, 0}, 19, 1, 8, 8},
+      {"Ana ROSA", 18, 9, {3, 0, 0, 0, 0, 1, 0, 0, 1}, 10, 1, 8, 8},
+      {"juan perez", 0, 0, {}, 0, 0, 0, 0},
+      {"", 0, 0, {}, 0, 0, 0, 0},
+      {"áéíóúü ñ 1960-", 0, 0, {}, 0, 0, 0, 0},
+      {std::string(50, 'I'), 450, 9, {0, 0, 0, 0, 0, 0, 0, 0, 50}, 0, 0, 450, 9},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE("name \"" + c.name + "\"");
+    flow::PersonRecord person = Entered(c.name);
+    EXPECT_EQ(numerology::NameNumber(person), c.temperament);
+    EXPECT_EQ(person.LetterTotal, c.letter_total);
+    EXPECT_EQ(CountsOf(person), c.counts);
+    const std::int16_t consonants = numerology::ConsonantValue(person);
+    const std::int16_t vowels = numerology::VowelValue(person);
+    EXPECT_EQ(consonants, c.consonants);
+    EXPECT_EQ(vowels, c.vowels);
+    EXPECT_EQ(numerology::ReduceNumber(consonants), c.outer);
+    EXPECT_EQ(numerology::ReduceNumber(vowels), c.inner);
+    EXPECT_EQ(consonants + vowels, person.LetterTotal);
+  }
+}
+
+// Every letter once: the table's values, Y among the consonants, and the count of each value.
+TEST(NameTallies, AlphabetGivesEachValueItsLetters) {
+  flow::PersonRecord person = Entered("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(numerology::NameNumber(person), 9);
+  EXPECT_EQ(person.LetterTotal, 126);
+  EXPECT_EQ(CountsOf(person), (Counts{3, 3, 3, 3, 3, 3, 3, 3, 2}));
+  EXPECT_EQ(numerology::VowelValue(person), 1 + 5 + 9 + 6 + 3);
+  EXPECT_EQ(numerology::ConsonantValue(person), 126 - 24);
+}
+
+TEST(NameTallies, OnlyPositionsUpToNameLengthCount) {
+  flow::PersonRecord person = Entered("ANA");
+  for (int i = 4; i <= 50; ++i) person.Name[i] = 'E';
+  numerology::NameNumber(person);
+  EXPECT_EQ(person.LetterTotal, 7);
+  EXPECT_EQ(CountsOf(person), (Counts{2, 0, 0, 0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(numerology::VowelValue(person), 2);
+  EXPECT_EQ(numerology::ConsonantValue(person), 5);
+}
+
+// The counts are zeroed once per run by ResetPerson, never by NameNumber.
+TEST(NameTallies, NameNumberAddsToTheCountsItFinds) {
+  flow::PersonRecord person = Entered("AB");
+  person.DigitCount[1] = 4;
+  person.DigitCount[9] = 1;
+  numerology::NameNumber(person);
+  EXPECT_EQ(CountsOf(person), (Counts{5, 1, 0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(person.LetterTotal, 3);
+}
+
+}  // namespace
