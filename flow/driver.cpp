@@ -17,9 +17,9 @@ using Page = void (*)(Run&);
 
 // The result pages in the order they are shown; each relies on the ones before it.
 constexpr std::array<Page, 9> kResultPages = {
-    pages::ShowTemperamentPage,  pages::ShowDestinyPage,   pages::ShowFinalPage,
-    pages::ShowOuterPage,        pages::ShowInnerPage,     pages::ShowPresentQualities,
-    pages::ShowAbsentNumbers,    pages::ShowFailuresPage,  pages::ShowSaturnSquare,
+    pages::ShowTemperamentPage, pages::ShowDestinyPage,  pages::ShowFinalPage,
+    pages::ShowOuterPage,       pages::ShowInnerPage,    pages::ShowPresentQualities,
+    pages::ShowAbsentNumbers,   pages::ShowFailuresPage, pages::ShowSaturnSquare,
 };
 
 constexpr int kReportForeground = 14;

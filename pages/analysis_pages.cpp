@@ -24,13 +24,18 @@ struct AnalysisPage {
 std::int16_t FinalNumber(flow::PersonRecord& p) {
   return numerology::ReduceNumber(static_cast<std::int16_t>(p.Temperament + p.Destiny));
 }
-std::int16_t OuterNumber(flow::PersonRecord& p) { return numerology::ReduceNumber(numerology::ConsonantValue(p)); }
-std::int16_t InnerNumber(flow::PersonRecord& p) { return numerology::ReduceNumber(numerology::VowelValue(p)); }
+std::int16_t OuterNumber(flow::PersonRecord& p) {
+  return numerology::ReduceNumber(numerology::ConsonantValue(p));
+}
+std::int16_t InnerNumber(flow::PersonRecord& p) {
+  return numerology::ReduceNumber(numerology::VowelValue(p));
+}
 std::int16_t DestinyNumber(flow::PersonRecord& p) { return numerology::DateNumber(p); }
 
 constexpr AnalysisPage kTemperament{"ANALISIS DEL TEMPERAMENTO Y SORPRESAS BUENAS O MALAS EN LA VIDA",
                                     &flow::PersonRecord::Temperament, numerology::NameNumber};
-constexpr AnalysisPage kDestiny{"ANALISIS DE QUE NOS DEPARA EL DESTINO", &flow::PersonRecord::Destiny, DestinyNumber};
+constexpr AnalysisPage kDestiny{"ANALISIS DE QUE NOS DEPARA EL DESTINO", &flow::PersonRecord::Destiny,
+                                DestinyNumber};
 constexpr AnalysisPage kFinal{"ACABADO DE ANALISIS DE LA PERSONA", &flow::PersonRecord::Final, FinalNumber};
 constexpr AnalysisPage kOuter{"LO QUE PARECE ANTE LOS DEMAS", &flow::PersonRecord::Outer, OuterNumber};
 constexpr AnalysisPage kInner{"LO QUE ES EN REALIDAD", &flow::PersonRecord::Inner, InnerNumber};

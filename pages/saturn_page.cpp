@@ -9,13 +9,13 @@ namespace pages {
 namespace {
 
 constexpr std::array<cp437::Text, 7> kGrid = {
-    "           ╔═══╦═══╦═══╗",
-    "           ║   ║   ║   ║",
-    "           ╠═══╬═══╬═══╣",
-    "           ║   ║   ║   ║",
-    "           ╠═══╬═══╬═══╣",
-    "           ║   ║   ║   ║",
-    "           ╚═══╩═══╩═══╝",
+    "           ╔═══╦═══╦═══╗",  // row 6
+    "           ║   ║   ║   ║",  // cells of 1, 2, 3
+    "           ╠═══╬═══╬═══╣",  // between rows of cells
+    "           ║   ║   ║   ║",  // cells of 4, 5, 6
+    "           ╠═══╬═══╬═══╣",  // between rows of cells
+    "           ║   ║   ║   ║",  // cells of 7, 8, 9
+    "           ╚═══╩═══╩═══╝",  // row 12
 };
 
 constexpr std::array<cp437::Text, 11> kParagraph = {

@@ -8,7 +8,8 @@
 namespace pages {
 namespace {
 
-constexpr cp437::Text kBlockRow = "███████████████████████████████████████████████████████████████████████████████";
+constexpr cp437::Text kBlockRow =
+    "███████████████████████████████████████████████████████████████████████████████";
 
 // Rows 5 to 18; row 19 carries the credit and is written in three pieces.
 constexpr std::array<cp437::Text, 14> kBanner = {

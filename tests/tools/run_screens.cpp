@@ -52,7 +52,8 @@ std::array<std::int16_t, 10> CountsOf(const std::string& name) {
 
 void WriteScreen(const console::Screen& screen, const std::filesystem::path& file) {
   std::ofstream out(file);
-  for (int row = 1; row <= console::Screen::kRows; ++row) out << testing_support::RowText(screen, row) << '\n';
+  for (int row = 1; row <= console::Screen::kRows; ++row)
+    out << testing_support::RowText(screen, row) << '\n';
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
