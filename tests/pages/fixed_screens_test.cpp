@@ -155,11 +155,11 @@ TEST(OwnWording, EveryLineSpansExactlyItsColumns) {
     int row, first, last;
   };
   const Case cases[] = {
-      {"title", 11, 8, 52},   {"title", 12, 8, 52},   {"title", 13, 8, 21},   {"closing", 3, 3, 75},
-      {"closing", 4, 3, 75},  {"closing", 5, 3, 75},  {"closing", 6, 3, 75},  {"closing", 7, 3, 37},
-      {"saturn", 14, 7, 74},  {"saturn", 15, 7, 74},  {"saturn", 16, 7, 74},  {"saturn", 17, 7, 74},
-      {"saturn", 18, 7, 74},  {"saturn", 19, 7, 74},  {"saturn", 20, 7, 74},  {"saturn", 21, 7, 74},
-      {"saturn", 22, 7, 74},  {"saturn", 23, 7, 49},
+      {"title", 11, 8, 52},  {"title", 12, 8, 52},  {"title", 13, 8, 21},  {"closing", 3, 3, 75},
+      {"closing", 4, 3, 75}, {"closing", 5, 3, 75}, {"closing", 6, 3, 75}, {"closing", 7, 3, 37},
+      {"saturn", 14, 7, 74}, {"saturn", 15, 7, 74}, {"saturn", 16, 7, 74}, {"saturn", 17, 7, 74},
+      {"saturn", 18, 7, 74}, {"saturn", 19, 7, 74}, {"saturn", 20, 7, 74}, {"saturn", 21, 7, 74},
+      {"saturn", 22, 7, 74}, {"saturn", 23, 7, 49},
   };
   const std::map<std::string_view, std::function<void(flow::Run&)>> draw = {
       {"title", pages::ShowTitleScreen},
@@ -180,7 +180,8 @@ TEST(OwnWording, EveryLineSpansExactlyItsColumns) {
     EXPECT_EQ(at(c.last + 1), ' ') << where;
     // Flush lines are set by doubling blanks, never more.
     for (int column = c.first; column + 2 <= c.last; ++column)
-      EXPECT_FALSE(at(column) == ' ' && at(column + 1) == ' ' && at(column + 2) == ' ') << where << ", column " << column;
+      EXPECT_FALSE(at(column) == ' ' && at(column + 1) == ' ' && at(column + 2) == ' ')
+          << where << ", column " << column;
   }
 }
 

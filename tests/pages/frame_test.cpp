@@ -14,9 +14,12 @@ using testing_support::PageStage;
 using testing_support::RowText;
 using testing_support::ScreenIs;
 
-constexpr std::string_view kTop = "╔═════════════════════════════════════════════════════════════════════════════╗";
-constexpr std::string_view kSide = "║                                                                             ║";
-constexpr std::string_view kBottom = "╚═════════════════════════════════════════════════════════════════════════════╝";
+constexpr std::string_view kTop =
+    "╔═════════════════════════════════════════════════════════════════════════════╗";
+constexpr std::string_view kSide =
+    "║                                                                             ║";
+constexpr std::string_view kBottom =
+    "╚═════════════════════════════════════════════════════════════════════════════╝";
 
 TEST(DrawPageFrame, OnAClearedScreenIsA79By25BorderWithTheCursorBesideTheLastCorner) {
   PageStage stage;
@@ -51,7 +54,8 @@ TEST(FillRows, NothingForZeroOrANegativeCount) {
     PageStage stage;
     stage.console.MoveCursor(1, 22);
     pages::FillRows(stage.run, cp437::Byte("█"), count);
-    for (int row = 1; row <= 25; ++row) EXPECT_EQ(RowText(stage.screen(), row), "") << count << ", row " << row;
+    for (int row = 1; row <= 25; ++row)
+      EXPECT_EQ(RowText(stage.screen(), row), "") << count << ", row " << row;
     EXPECT_EQ(stage.screen().cursor_column(), 1) << count;
     EXPECT_EQ(stage.screen().cursor_row(), 22) << count;
   }
@@ -70,7 +74,8 @@ TEST(FillRows, ThreeRowsFromRow22StopAboveTheLastRowWithoutScrolling) {
   rows[21] = rows[22] = rows[23] = blocks;
   EXPECT_TRUE(ScreenIs(stage.screen(), rows, Cursor{1, 25}));
   for (int row = 22; row <= 24; ++row)
-    EXPECT_EQ(stage.screen().at(80, row), (console::Cell{' ', testing_support::kReportColour})) << "row " << row;
+    EXPECT_EQ(stage.screen().at(80, row), (console::Cell{' ', testing_support::kReportColour}))
+        << "row " << row;
 }
 
 TEST(FrameAndWaitKey, DrawsTheFrameBeforeTheWaitAndStoresTheKey) {

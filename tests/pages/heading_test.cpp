@@ -25,16 +25,17 @@ constexpr Case kCases[] = {
      "  ║  ANALISIS DE QUE NOS DEPARA EL DESTINO  ║", "  ╚═════════════════════════════════════════╝"},
     {"ACABADO DE ANALISIS DE LA PERSONA", "  ╔═════════════════════════════════════╗",
      "  ║  ACABADO DE ANALISIS DE LA PERSONA  ║", "  ╚═════════════════════════════════════╝"},
-    {"LO QUE PARECE ANTE LOS DEMAS", "  ╔════════════════════════════════╗", "  ║  LO QUE PARECE ANTE LOS DEMAS  ║",
-     "  ╚════════════════════════════════╝"},
+    {"LO QUE PARECE ANTE LOS DEMAS", "  ╔════════════════════════════════╗",
+     "  ║  LO QUE PARECE ANTE LOS DEMAS  ║", "  ╚════════════════════════════════╝"},
     {"LO QUE ES EN REALIDAD", "  ╔═════════════════════════╗", "  ║  LO QUE ES EN REALIDAD  ║",
      "  ╚═════════════════════════╝"},
     {"CUALIDADES QUE SE POSEEN", "  ╔════════════════════════════╗", "  ║  CUALIDADES QUE SE POSEEN  ║",
      "  ╚════════════════════════════╝"},
-    {"CUALIDADES QUE NO SE POSEEN", "  ╔═══════════════════════════════╗", "  ║  CUALIDADES QUE NO SE POSEEN  ║",
-     "  ╚═══════════════════════════════╝"},
+    {"CUALIDADES QUE NO SE POSEEN", "  ╔═══════════════════════════════╗",
+     "  ║  CUALIDADES QUE NO SE POSEEN  ║", "  ╚═══════════════════════════════╝"},
     {"FRACASOS QUE HA HABIDO O HABRA EN LA VIDA", "  ╔═════════════════════════════════════════════╗",
-     "  ║  FRACASOS QUE HA HABIDO O HABRA EN LA VIDA  ║", "  ╚═════════════════════════════════════════════╝"},
+     "  ║  FRACASOS QUE HA HABIDO O HABRA EN LA VIDA  ║",
+     "  ╚═════════════════════════════════════════════╝"},
     {"CUADRADO DE MAGICO SATURNO", "  ╔══════════════════════════════╗", "  ║  CUADRADO DE MAGICO SATURNO  ║",
      "  ╚══════════════════════════════╝"},
 };
@@ -48,7 +49,8 @@ TEST(ShowPageHeading, EveryHeadingBoxOnRows2To4WithTheCursorAtRow7) {
     EXPECT_EQ(RowText(stage.screen(), 2), c.top) << name;
     EXPECT_EQ(RowText(stage.screen(), 3), c.middle) << name;
     EXPECT_EQ(RowText(stage.screen(), 4), c.bottom) << name;
-    for (int row = 5; row <= 25; ++row) EXPECT_EQ(RowText(stage.screen(), row), "") << name << ", row " << row;
+    for (int row = 5; row <= 25; ++row)
+      EXPECT_EQ(RowText(stage.screen(), row), "") << name << ", row " << row;
     EXPECT_EQ(stage.screen().cursor_column(), 1) << name;
     EXPECT_EQ(stage.screen().cursor_row(), 7) << name;
   }

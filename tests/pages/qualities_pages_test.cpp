@@ -68,7 +68,8 @@ TEST(ShowAbsentNumbers, EveryValueMissingIsListedWithItsBlank) {
   PageStage stage;
   stage.keys.Type("s");
   pages::ShowAbsentNumbers(stage.run);
-  EXPECT_EQ(RowText(stage.screen(), 7), FramedRow("  Los números que no posee son los siguientes: 1 2 3 4 5 6 7 8 9 "));
+  EXPECT_EQ(RowText(stage.screen(), 7),
+            FramedRow("  Los números que no posee son los siguientes: 1 2 3 4 5 6 7 8 9 "));
   EXPECT_EQ(stage.keys.keys_left(), 0u);
 }
 
@@ -117,11 +118,11 @@ TEST(ShowAbsentNumbers, OnlyAnUpperCaseSOpensOnePagePerMissingValue) {
   };
   const std::string list = FramedRow("  Los números que no posee son los siguientes: 2 4 6 ");
   const auto absent = [](char k) {
-    return FramedRow(std::string("  El numero ") + k + " no aparece, lo cual si apareciera, habría indicado:");
+    return FramedRow(std::string("  El numero ") + k +
+                     " no aparece, lo cual si apareciera, habría indicado:");
   };
   const Case cases[] = {
-      {console::Key::Char('S'),
-       {list, absent('2'), absent('4'), absent('6')}},
+      {console::Key::Char('S'), {list, absent('2'), absent('4'), absent('6')}},
       {console::Key::Char('s'), {list}},
       {console::Key::Char('N'), {list}},
       {console::Key::Char(console::kEnter), {list}},
@@ -168,6 +169,80 @@ TEST(ShowPresentQualities, NoPresentValueShowsNothingAndWaitsForNoKey) {
   pages::ShowPresentQualities(stage.run);
   EXPECT_EQ(stage.keys.waits(), 0u);
   EXPECT_EQ(RowText(stage.screen(), 1), "intacto");
+}
+
+TEST(ShowPresentQualities, APageWithATwoDigitCountInFull) {
+  PageStage stage;
+  stage.Counts({12, 0, 0, 0, 0, 0, 0, 0, 0});
+  stage.keys.Type(" ");
+  pages::ShowPresentQualities(stage.run);
+  EXPECT_TRUE(ScreenIs(stage.screen(),
+                       {
+                           "╔═════════════════════════════════════════════════════════════════════════════╗",
+                           "║ ╔════════════════════════════╗                                              ║",
+                           "║ ║  CUALIDADES QUE SE POSEEN  ║                                              ║",
+                           "║ ╚════════════════════════════╝                                              ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║ El número 1 aparece 12 veces, lo cual, en su proporción, indica:            ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║   Persona enérgica y trepadora. Suerte en todo, deseo de destacar.          ║",
+                           "║   El uno se considera el centro del Universo. Número Positivo.              ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "╚═════════════════════════════════════════════════════════════════════════════╝",
+                       },
+                       Cursor{80, 25}));
+  EXPECT_TRUE(testing_support::AllCellsColoured(stage.screen(), testing_support::kReportColour));
+}
+
+TEST(ShowAbsentNumbers, AMissingNumberPageInFull) {
+  PageStage stage;
+  stage.Counts(kJuanPerez);
+  stage.keys.Type("S   ");
+  pages::ShowAbsentNumbers(stage.run);
+  ASSERT_EQ(stage.keys.screens_at_waits().size(), 4u);
+  EXPECT_TRUE(ScreenIs(stage.keys.screens_at_waits()[2],
+                       {
+                           "╔═════════════════════════════════════════════════════════════════════════════╗",
+                           "║ ╔═══════════════════════════════╗                                           ║",
+                           "║ ║  CUALIDADES QUE NO SE POSEEN  ║                                           ║",
+                           "║ ╚═══════════════════════════════╝                                           ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║ El numero 4 no aparece, lo cual si apareciera, habría indicado:             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║   La influencia de este número es nefasta, dos mas dos, la destrucción por  ║",
+                           "║   excelencia. El destino es  cruel con los cuatro,  que estropean todo  lo  ║",
+                           "║   que tocan; muchos cuatros en el nombre significan muchos obstáculos  que  ║",
+                           "║   superar. Esta  negatividad puede  suavizarse algo  con el  número de  la  ║",
+                           "║   fecha de nacimiento, llamado  también lineal o  del destino, cuando  ese  ║",
+                           "║   número es positivo; en caso contrario, lo único que hace es confirmar su  ║",
+                           "║   negatividad. Número Negativo.                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "║                                                                             ║",
+                           "╚═════════════════════════════════════════════════════════════════════════════╝",
+                       },
+                       Cursor{80, 25}));
 }
 
 TEST(ShowFailuresPage, TheZeroWording) {

@@ -60,9 +60,18 @@ TEST(ShowSaturnSquare, OnlyTheCellsOfPresentValuesHoldTheirDigit) {
     std::string_view top, middle, bottom;  // the three cell rows as written
   };
   const Case cases[] = {
-      {{0, 0, 0, 0, 0, 0, 0, 0, 0}, "           ║   ║   ║   ║", "           ║   ║   ║   ║", "           ║   ║   ║   ║"},
-      {{2, 0, 1, 0, 3, 0, 1, 1, 1}, "           ║ 1 ║   ║ 3 ║", "           ║   ║ 5 ║   ║", "           ║ 7 ║ 8 ║ 9 ║"},
-      {{0, 12, 0, 50, 0, 0, 0, 0, 0}, "           ║   ║ 2 ║   ║", "           ║ 4 ║   ║   ║", "           ║   ║   ║   ║"},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0},
+       "           ║   ║   ║   ║",
+       "           ║   ║   ║   ║",
+       "           ║   ║   ║   ║"},
+      {{2, 0, 1, 0, 3, 0, 1, 1, 1},
+       "           ║ 1 ║   ║ 3 ║",
+       "           ║   ║ 5 ║   ║",
+       "           ║ 7 ║ 8 ║ 9 ║"},
+      {{0, 12, 0, 50, 0, 0, 0, 0, 0},
+       "           ║   ║ 2 ║   ║",
+       "           ║ 4 ║   ║   ║",
+       "           ║   ║   ║   ║"},
   };
   for (const Case& c : cases) {
     PageStage stage;

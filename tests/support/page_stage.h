@@ -31,13 +31,14 @@ struct PageStage {
   }
   const console::Screen& screen() const { return console.screen(); }
 
-  // Stores an ASCII name and date where the entry would have put them.
+  // Stores an ASCII name and date where the entry would have put them: a date shorter than
+  // ten characters is followed by its line end.
   void Enter(std::string_view name, std::string_view date) {
     for (std::size_t i = 0; i < name.size(); ++i) person.Name[static_cast<int>(i) + 1] = name[i];
     person.NameLength = static_cast<std::int16_t>(name.size());
-    person.BirthDate[1] = '\r';
-    person.BirthDate[2] = '\n';
-    for (std::size_t i = 0; i < date.size() && i < 10; ++i) person.BirthDate[static_cast<int>(i) + 3] = date[i];
+    const std::string line = "\r\n" + std::string(date) + "\r\n";
+    for (int position = 1; position <= 12 && position <= static_cast<int>(line.size()); ++position)
+      person.BirthDate[position] = line[position - 1];
   }
   // DigitCount 1 to 9.
   void Counts(const std::array<std::int16_t, 9>& counts) {
