@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/failure.h"
+#include "flow/driver.h"
+#include "support/golden_screen.h"
+#include "support/page_stage.h"
+#include "support/scripted_keyboard.h"
+
+namespace {
+
+using console::Key;
+using testing_support::FramedRow;
+using testing_support::RowText;
+using testing_support::ScriptedKeyboard;
+
+// A row with the frame, the box sides and the blanks around its text taken off. The bytes of
+// ║ and the blank are trimmed one by one, which is safe beside the rows' ASCII ends.
+std::string Inner(const console::Screen& screen, int row) {
+  const std::string text = RowText(screen, row);
+  const char* const edges = "\xE2\x95\x91 ";
+  const std::size_t first = text.find_first_not_of(edges);
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(edges) - first + 1);
+}
+
+// What tells one report page from another: its heading and its row 7.
+std::string Caption(const console::Screen& screen) { return Inner(screen, 3) + " / " + Inner(screen, 7); }
+
+std::vector<Key> Repeat(int times, Key key = Key::Char(' ')) { return std::vector<Key>(times, key); }
+std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::string kTemperament =
+    "ANALISIS DEL TEMPERAMENTO Y SORPRESAS BUENAS O MALAS EN LA VIDA / NUMERO = ";
+const std::string kDestiny = "ANALISIS DE QUE NOS DEPARA EL DESTINO / NUMERO = ";
+const std::string kFinal = "ACABADO DE ANALISIS DE LA PERSONA / NUMERO = ";
+const std::string kOuter = "LO QUE PARECE ANTE LOS DEMAS / NUMERO = ";
+const std::string kInner = "LO QUE ES EN REALIDAD / NUMERO = ";
+std::string Present(int k, int count) {
+  return "CUALIDADES QUE SE POSEEN / El número " + std::to_string(k) + " aparece " + std::to_string(count) +
+         " veces, lo cual, en su proporción, indica:";
+}
+const std::string kMissingList =
+    "CUALIDADES QUE NO SE POSEEN / Los números que no posee son los siguientes: ";
+std::string Absent(int k) {
+  return "CUALIDADES QUE NO SE POSEEN / El numero " + std::to_string(k) +
+         " no aparece, lo cual si apareciera, habría indicado:";
+}
+const std::string kNoFailures =
+    "FRACASOS QUE HA HABIDO O HABRA EN LA VIDA / La aparición del numero 4 en ninguna ocasión, indica que no "
+    "ha habido,";
+const std::string kSaturnJuan = "CUADRADO DE MAGICO SATURNO / 1 ║   ║ 3";
+const std::string kSaturnEmpty = "CUADRADO DE MAGICO SATURNO / ";
+
+const std::vector<std::string> kJuanAnalysis = {kTemperament + "8", kDestiny + "8", kFinal + "7",
+                                                kOuter + "3", kInner + "5"};
+const std::vector<std::string> kJuanPresent = {Present(1, 2), Present(3, 1), Present(5, 3),
+                                               Present(7, 1), Present(8, 1), Present(9, 1)};
+const std::vector<std::string> kNoLetterAnalysis = {kTemperament + "0", kDestiny + "8", kFinal + "8",
+                                                    kOuter + "0", kInner + "0"};
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+struct Case {
+  std::string_view label;
+  Key title_key;
+  std::string_view name, date;
+  std::vector<Key> page_keys;
+  std::vector<std::string> captions;  // of the screens the page keys were pressed at
+};
+
+std::vector<Case> Cases() {
+  const std::vector<std::string> nine_absent = {Absent(1), Absent(2), Absent(3), Absent(4), Absent(5),
+                                                Absent(6), Absent(7), Absent(8), Absent(9)};
+  return {
+      {"S opens the three missing pages", Key::Char(' '), "JUAN PEREZ", "25/12/1960",
+       Repeat(11) + Repeat(1, Key::Char('S')) + Repeat(5),
+       kJuanAnalysis + kJuanPresent +
+           std::vector<std::string>{kMissingList + "2 4 6", Absent(2), Absent(4), Absent(6), kNoFailures,
+                                    kSaturnJuan}},
+      {"lower-case s opens none", Key::Char(' '), "JUAN PEREZ", "25/12/1960",
+       Repeat(11) + Repeat(1, Key::Char('s')) + Repeat(2),
+       kJuanAnalysis + kJuanPresent +
+           std::vector<std::string>{kMissingList + "2 4 6", kNoFailures, kSaturnJuan}},
+      {"Delete on the last present page answers the question", Key::Char(' '), "JUAN PEREZ", "25/12/1960",
+       Repeat(10) + Repeat(1, Key::Scan(83)) + Repeat(5),
+       kJuanAnalysis + kJuanPresent +
+           std::vector<std::string>{Absent(2), Absent(4), Absent(6), kNoFailures, kSaturnJuan}},
+      {"a function key at the title and Ctrl-C at a page", Key::Scan(59), "JUAN PEREZ", "25/12/1960",
+       Repeat(1) + Repeat(1, Key::Char(console::kCtrlC)) + Repeat(9) + Repeat(1, Key::Char('N')) + Repeat(2),
+       kJuanAnalysis + kJuanPresent +
+           std::vector<std::string>{kMissingList + "2 4 6", kNoFailures, kSaturnJuan}},
+      {"no letter of the table", Key::Char(' '), "juan perez", "25/12/1960",
+       Repeat(5) + Repeat(1, Key::Char('S')) + Repeat(11),
+       kNoLetterAnalysis + std::vector<std::string>{kMissingList + "1 2 3 4 5 6 7 8 9"} + nine_absent +
+           std::vector<std::string>{kNoFailures, kSaturnEmpty}},
+      {"an empty name", Key::Char(' '), "", "25/12/1960", Repeat(5) + Repeat(1, Key::Char('n')) + Repeat(2),
+       kNoLetterAnalysis +
+           std::vector<std::string>{kMissingList + "1 2 3 4 5 6 7 8 9", kNoFailures, kSaturnEmpty}},
+  };
+}
+
+TEST(RunAnalysis, EveryScreenInOrderAndEveryKeyUsedTwiceOver) {
+  // The second round shows that nothing of a run outlives it.
+  for (int round = 1; round <= 2; ++round) {
+    for (const Case& c : Cases()) {
+      const std::string where = std::string(c.label) + ", round " + std::to_string(round);
+      ScriptedKeyboard keys;
+      keys.RecordScreens();
+      keys.Press(c.title_key).Type(c.name).Enter().Type(c.date).Enter();
+      for (const Key& key : c.page_keys) keys.Press(key);
+      console::Console console(keys);
+
+      EXPECT_EQ(flow::RunAnalysis(console), 0) << where;
+      EXPECT_EQ(keys.keys_left(), 0u) << where;
+
+      const auto& waits = keys.screens_at_waits();
+      const std::size_t entry_waits = c.name.size() + 1 + c.date.size() + 1;
+      ASSERT_GE(waits.size(), 1 + entry_waits) << where;
+      EXPECT_NE(RowText(waits[0], 8).find("V I D O R A Z O"), std::string::npos) << where;
+      const console::Screen& entered = waits[entry_waits];  // at the Enter of the date
+      EXPECT_EQ(RowText(entered, 15), FramedRow("     NOMBRE Y APELLIDOS = " + std::string(c.name))) << where;
+      std::vector<std::string> captions;
+      for (std::size_t i = 1 + entry_waits; i < waits.size(); ++i) captions.push_back(Caption(waits[i]));
+      EXPECT_EQ(captions, c.captions) << where;
+
+      const console::Screen& closing = console.screen();
+      EXPECT_EQ(RowText(closing, 1).substr(0, 3), "╔") << where;
+      EXPECT_EQ(RowText(closing, 12), "") << where;
+      EXPECT_EQ(closing.cursor_column(), 1) << where;
+      EXPECT_EQ(closing.cursor_row(), 13) << where;
+      EXPECT_TRUE(testing_support::AllCellsColoured(closing, console::MakeColour(7, 0))) << where;
+    }
+  }
+}
+
+TEST(RunAnalysis, TheTitleScreenIsBlueToTheCornersWhateverTheStartingColours) {
+  ScriptedKeyboard keys;
+  keys.RecordScreens();
+  keys.Type(" ");
+  console::Console console(keys);
+  console.SetTextColour(7);
+  console.SetBackground(0);
+  console.ClearScreen();
+  EXPECT_THROW(flow::RunAnalysis(console), console::ConsoleFailure);  // the script ends at the entry
+  ASSERT_GE(keys.screens_at_waits().size(), 1u);
+  EXPECT_TRUE(testing_support::AllCellsColoured(keys.screens_at_waits()[0], console::MakeColour(14, 1)));
+}
+
+}  // namespace
