@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured build directory, checks what it declares and
-# holds, unpacks it into a scratch root and runs the unpacked program in tmux at 80x25 until
+# Builds the Debian package from a configured build directory, checks what it declares (the
+# ncurses runtime library among its dependencies) and holds, unpacks it into a scratch root and runs the unpacked program in tmux at 80x25 until
 # its first screen shows.
 # Usage: test_package.sh [build dir]   (default: build; exit 77 when tmux or dpkg-deb is missing)
 set -euo pipefail
@@ -37,7 +37,17 @@ echo "test_package: Depends: $depends"
 [ -n "$version" ] && [ "$(field Version)" = "$version" ] || fail "Version '$(field Version)', project '$version'"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-grep -Eq '(^|, )libncursesw[0-9]+( |,|$)' <<<"$depends" || fail "Depends names no ncursesw library package"
+
+# Every ncurses library the program links (ncursesw itself, or only its terminfo part,
+# libtinfo) must be declared by its Debian package name, lib<name><soversion>.
+command -v readelf >/dev/null || { echo "test_package: readelf not installed, skipped"; exit 77; }
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/vidorazo >"$scratch/vidorazo.bin"
+mapfile -t curses_libs < <(readelf -d "$scratch/vidorazo.bin" |
+  sed -n 's/.*Shared library: \[lib\(ncursesw\|ncurses\|tinfo\)\.so\.\([0-9]*\)\]/lib\1\2/p')
+[ ${#curses_libs[@]} -gt 0 ] || fail "the program links no ncurses library"
+for lib in "${curses_libs[@]}"; do
+  grep -Eq "(^|, )$lib( |,|\$)" <<<"$depends" || fail "Depends does not name $lib, which the program links"
+done
 
 # What it holds.
 dpkg-deb -c "$deb" | awk '{print $NF}' >"$scratch/contents"
