@@ -1,0 +1,257 @@
+# Harness for the end-to-end tests, sourced by each tests/e2e/test_*.sh:
+#   test_x.sh PATH/TO/vidorazo [PATH/TO/run_screens]
+# Each test gets its own tmux server. Every run of the program is a session of that server in
+# which a small shell records the terminal modes before and after the program and its exit
+# status, then prints a mark where the shell's next line would start and stays alive, so the
+# screen the program left can still be read.
+set -euo pipefail
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+
+VIDORAZO=$(realpath "${1:?usage: $0 PATH/TO/vidorazo [PATH/TO/run_screens]}")
+RUN_SCREENS=${2:-}
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_NAME=$(basename "$0" .sh)
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIP: tmux is not installed (apt-get install tmux)"
+  exit 77
+fi
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/vz-$E2E_NAME.XXXXXX")
+SOCKET="vz-$$-$E2E_NAME"
+SHELL_MARK='<shell>'
+RUN_COUNT=0
+SESSION=""
+RUN=""
+
+tm() { tmux -L "$SOCKET" -f /dev/null "$@"; }
+
+e2e_cleanup() {
+  tm kill-server >/dev/null 2>&1 || true
+  rm -rf "$WORK"
+}
+trap e2e_cleanup EXIT
+
+# Prints the reason, the screen of the current run and what the program wrote to stderr.
+fail() {
+  echo "FAIL ($E2E_NAME): $*" >&2
+  if [ -n "$SESSION" ] && tm has-session -t "$SESSION" 2>/dev/null; then
+    echo "--- screen ($(tm display -p -t "$SESSION" '#{pane_width}x#{pane_height}, cursor #{cursor_x},#{cursor_y}' 2>/dev/null)):" >&2
+    tm capture-pane -p -t "$SESSION" >&2 || true
+  fi
+  if [ -n "$RUN" ] && [ -s "$RUN/stderr" ]; then
+    echo "--- stderr of the program:" >&2
+    head -c 4000 "$RUN/stderr" >&2
+  fi
+  exit 1
+}
+
+step() { echo "-- $*"; }
+
+# start_run [-x COLS] [-y ROWS] [-t TERM] [-p PROGRAM...]: a new session running the program
+# (or PROGRAM with its arguments, e.g. under valgrind); returns once its pid is known.
+start_run() {
+  local cols=80 rows=25 term=tmux-256color
+  local -a program=("$VIDORAZO")
+  while [ $# -gt 0 ]; do
+    case $1 in
+      -x) cols=$2; shift 2 ;;
+      -y) rows=$2; shift 2 ;;
+      -t) term=$2; shift 2 ;;
+      -p) shift; program=("$@"); break ;;
+      *) fail "start_run: unknown option $1" ;;
+    esac
+  done
+  if [ -n "$SESSION" ]; then tm kill-session -t "$SESSION" 2>/dev/null || true; fi
+  RUN_COUNT=$((RUN_COUNT + 1))
+  SESSION="r$RUN_COUNT"
+  RUN="$WORK/$SESSION"
+  mkdir -p "$RUN"
+  local quoted
+  quoted=$(printf ' %q' "${program[@]}")
+  cat >"$RUN/wrap.sh" <<EOF
+cd '$RUN'
+ulimit -c 0
+stty -g > stty.before
+sh -c 'echo \$\$ > pid.new && mv pid.new pid && exec "\$@"' sh $quoted 2> stderr
+echo \$? > status.new
+stty -g > stty.after
+mv status.new status
+printf '%s' '$SHELL_MARK'
+exec sleep 100000
+EOF
+  tm start-server \; set -g status off \; set -g remain-on-exit on \; \
+    new-session -d -s "$SESSION" -x "$cols" -y "$rows" \
+    -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e TERM="$term" "sh '$RUN/wrap.sh'"
+  wait_file "$RUN/pid" 10
+  PID=$(cat "$RUN/pid")
+}
+
+# Polls until the condition (a command) holds, every 25 ms, for at most $1 seconds.
+poll() {
+  local limit=$1
+  shift
+  local now=${EPOCHREALTIME/./}
+  local deadline=$((now + ${limit/./} * 1000000 / 10 ** $(frac_digits "$limit")))
+  while ! "$@"; do
+    now=${EPOCHREALTIME/./}
+    [ "$now" -lt "$deadline" ] || return 1
+    sleep 0.025
+  done
+}
+
+# Digits after the decimal point of a number such as 1.5 (0 for a whole number).
+frac_digits() { case $1 in *.*) local f=${1#*.}; echo ${#f} ;; *) echo 0 ;; esac; }
+
+wait_file() { poll "${2:-20}" test -e "$1" || fail "no $1 after ${2:-20} s"; }
+
+screen() { tm capture-pane -p -t "$SESSION"; }
+screen_colours() { tm capture-pane -p -e -t "$SESSION"; }
+# Row N (1-based) of the screen as text, trailing blanks trimmed.
+row() { tm capture-pane -p -t "$SESSION" -S $(($1 - 1)) -E $(($1 - 1)); }
+pane() { tm display -p -t "$SESSION" "$1"; }
+cursor() { pane '#{e|+:#{cursor_x},1},#{e|+:#{cursor_y},1}'; }
+
+send() { tm send-keys -t "$SESSION" "$@"; }
+type_text() { tm send-keys -t "$SESSION" -l "$1"; }
+# send_bytes FILE: the bytes of FILE as raw input, in one write, not as a paste.
+send_bytes() {
+  local -a hex
+  # shellcheck disable=SC2207
+  hex=($(od -An -v -tx1 "$1"))
+  tm send-keys -t "$SESSION" -H "${hex[@]}"
+}
+# paste_bytes FILE: the bytes of FILE as a bracketed paste, exactly as they are.
+paste_bytes() {
+  tm load-buffer -b vz "$1" \; paste-buffer -p -r -d -b vz -t "$SESSION"
+}
+
+# Trailing blanks of TEXT are not matched: the captured rows have theirs trimmed.
+on_screen() {
+  local text=$1
+  text="${text%"${text##*[! ]}"}"
+  screen | grep -qF -- "$text"
+}
+wait_for() {
+  poll "${2:-20}" on_screen "$1" || fail "\"$1\" did not appear within ${2:-20} s"
+}
+
+# wait_screen FILE [timeout]: until the whole screen reads as FILE (25 rows, trailing blanks trimmed).
+screen_is() { screen >"$RUN/screen.now" && cmp -s "$RUN/screen.now" "$1"; }
+wait_screen() {
+  if ! poll "${2:-20}" screen_is "$1"; then
+    echo "--- expected ($1) | actual:" >&2
+    screen | diff --side-by-side --width=170 "$1" - >&2 || true
+    fail "the screen did not become $(basename "$1") within ${2:-20} s"
+  fi
+}
+
+# Prints the exit status of the current run once the wrapper has recorded it.
+wait_status() {
+  wait_file "$RUN/status" "${1:-20}"
+  cat "$RUN/status"
+}
+expect_status() {
+  wait_file "$RUN/status" "${2:-20}"
+  local got
+  got=$(cat "$RUN/status")
+  [ "$got" = "$1" ] || fail "exit status $got, expected $1"
+}
+
+# Process state letter from /proc (R, S, T, Z...), or "gone".
+proc_state() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || { echo gone; return; }
+  stat=${stat##*) }
+  echo "${stat%% *}"
+}
+proc_ended() { case $(proc_state "$1") in gone | Z | X) return 0 ;; *) return 1 ;; esac; }
+# User plus system CPU time of a process, in clock ticks.
+cpu_ticks() {
+  local stat
+  stat=$(cat "/proc/$1/stat")
+  stat=${stat##*) }
+  # shellcheck disable=SC2086
+  set -- $stat
+  echo $((${12} + ${13}))
+}
+# Fails when the process uses more than 2 ticks of CPU in the half second from now.
+expect_idle() {
+  local before after
+  before=$(cpu_ticks "$1")
+  sleep 0.5
+  after=$(cpu_ticks "$1")
+  [ $((after - before)) -le 2 ] || fail "the program spent $((after - before)) ticks of CPU in 0.5 s while waiting for a key"
+}
+
+# After the program ended: the terminal as the shell had it before the run.
+expect_terminal_restored() {
+  cmp -s "$RUN/stty.before" "$RUN/stty.after" ||
+    fail "terminal modes changed: before $(cat "$RUN/stty.before"), after $(cat "$RUN/stty.after")"
+  wait_for "$SHELL_MARK" 5
+  [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is left hidden"
+  [ "$(pane '#{alternate_on}')" = 0 ] || fail "the terminal is left in the alternate screen"
+  local line
+  line=$(screen_colours | grep -F -- "$SHELL_MARK")
+  [ "$(attributes_before "${line%%"$SHELL_MARK"*}")" = "default default plain" ] ||
+    fail "the shell's line is left coloured: $(printf '%q' "$line")"
+}
+
+# The foreground, background and weight in force after the SGR codes of a captured row.
+attributes_before() {
+  local rest=$1 fg=default bg=default weight=plain code
+  local sgr=$'\e'"\\[([0-9;]*)m(.*)"
+  while [[ $rest =~ $sgr ]]; do
+    rest=${BASH_REMATCH[2]}
+    IFS=';' read -ra codes <<<"${BASH_REMATCH[1]:-0}"
+    for code in "${codes[@]:-0}"; do
+      case $code in
+        0) fg=default bg=default weight=plain ;;
+        1) weight=bold ;;
+        22) weight=plain ;;
+        39) fg=default ;;
+        49) bg=default ;;
+        3[0-8] | 9[0-7]) fg=$code ;;
+        4[0-8] | 10[0-7]) bg=$code ;;
+      esac
+    done
+  done
+  echo "$fg $bg $weight"
+}
+
+# make_dumps DIR [NAME DATE ANSWER]: the screens of that run as the console model plays it.
+make_dumps() {
+  [ -n "$RUN_SCREENS" ] || fail "this test needs the run_screens tool as its second argument"
+  local dir=$1
+  shift
+  "$RUN_SCREENS" "$dir" "$@" >/dev/null || fail "run_screens $* failed"
+}
+dump_count() { find "$1" -name '[0-9][0-9].txt' | wc -l; }
+dump() { printf '%s/%02d.txt' "$1" "$2"; }
+# The number of the dump that asks whether to show the missing numbers.
+question_dump() { grep -l 'Quiere ver las cualidades' "$1"/[0-9][0-9].txt | head -1 | sed 's/.*\/0*\([0-9]*\)\.txt/\1/'; }
+# The closing dump as the terminal shows it once the shell has printed its mark on row 13.
+closing_with_mark() {
+  local dir=$1 out=$2
+  awk -v m="$SHELL_MARK" 'NR == 13 { print m; next } { print }' "$(dump "$dir" "$(dump_count "$dir")")" >"$out"
+}
+
+# The program's build uses AddressSanitizer.
+sanitized() { grep -aq '__asan_init' "$VIDORAZO"; }
+
+# The name as row 15 shows it: columns 27 to 78, trailing blanks trimmed.
+name_field() {
+  local r
+  r=$(row 15)
+  r=${r:26:52}
+  printf '%s' "${r%"${r##*[! ]}"}"
+}
+name_is() { [ "$(name_field)" = "$1" ]; }
+wait_name() { poll "${2:-20}" name_is "$1" || fail "the name reads '$(name_field)', expected '$1'"; }
+
+# Bytes typed into the terminal that nothing has read yet.
+unread_input() {
+  python3 -c 'import fcntl, os, struct, sys, termios
+fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+print(struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0" * 4))[0])' "$(pane '#{pane_tty}')"
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The prompts at their places over the introduction screen, the cursor where typing starts,
+# Spanish letters echoed, and Backspace and a lone Esc editing the line.
+source "$(dirname "$0")/lib.sh"
+name='NUÑEZ José ¿ü'
+dumps=$WORK/dumps
+make_dumps "$dumps" "$name" "7/3/1985" S
+
+start_run
+wait_screen "$(dump "$dumps" 1)"
+send x
+wait_screen "$(dump "$dumps" 2)"
+[ "$(cursor)" = 27,15 ] || fail "cursor at $(cursor) at the name prompt, expected 27,15"
+
+step "Backspace and Esc"
+type_text "ABC"
+wait_name ABC
+send BSpace
+type_text "D"
+wait_name ABD
+start=${EPOCHREALTIME/./}
+send Escape
+wait_name "" 5
+elapsed=$(((${EPOCHREALTIME/./} - start) / 1000))
+[ "$elapsed" -lt 800 ] || fail "a lone Esc took $elapsed ms to act"
+[ "$(cursor)" = 27,15 ] || fail "cursor at $(cursor) after Esc, expected 27,15"
+
+step "a name with Ñ, é, ¿ and ü"
+type_text "$name"
+send Enter
+wait_screen "$(dump "$dumps" 3)"
+[ "$(cursor)" = 39,19 ] || fail "cursor at $(cursor) at the date prompt, expected 39,19"
+type_text "7/3/1985"
+send Enter
+wait_screen "$(dump "$dumps" 4)"
+echo PASS

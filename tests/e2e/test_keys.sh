@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Keys as a real terminal sends them: a function key at the title screen never reaches the name;
+# Ctrl-C, Ctrl-Z and Ctrl-\ change nothing while the name is typed and stop nothing; at a page
+# they are ordinary keys; a cursor key ends a page and its second code the next one; Delete
+# before the question answers it like "S".
+source "$(dirname "$0")/lib.sh"
+dumps=$WORK/dumps
+make_dumps "$dumps" "JUAN PEREZ" "25/12/1960" S
+last=$(dump_count "$dumps")
+question=$(question_dump "$dumps")
+
+start_run
+wait_screen "$(dump "$dumps" 1)"
+send F1
+wait_screen "$(dump "$dumps" 2)"
+
+step "Ctrl-C, Ctrl-Z and Ctrl-\\ while the name is typed"
+type_text "JU"
+send C-c C-z 'C-\'
+type_text "AN PEREZ"
+wait_name "JUAN PEREZ"
+[ "$(proc_state "$PID")" != T ] || fail "Ctrl-Z stopped the program"
+send Enter
+wait_screen "$(dump "$dumps" 3)"
+type_text "25/12/1960"
+send Enter
+
+step "Ctrl-C, Ctrl-Z and Ctrl-\\ at pages"
+wait_screen "$(dump "$dumps" 4)"
+send C-c
+wait_screen "$(dump "$dumps" 5)"
+send C-z
+wait_screen "$(dump "$dumps" 6)"
+send 'C-\'
+wait_screen "$(dump "$dumps" 7)"
+
+step "a cursor key passes two pages"
+send Down
+wait_screen "$(dump "$dumps" 9)"
+
+step "Delete on the page before the question opens the missing pages"
+for ((i = 9; i < question - 1; i++)); do
+  send Space
+  wait_screen "$(dump "$dumps" $((i + 1)))"
+done
+send DC
+for ((i = question + 1; i < last; i++)); do
+  wait_screen "$(dump "$dumps" "$i")"
+  send Space
+done
+expect_status 0
+expect_terminal_restored
+echo PASS

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Standard input or output that is not a terminal: one "Runtime error" line, its status, no
+# escape byte anywhere, and no hang.
+source "$(dirname "$0")/lib.sh"
+
+# stdin  stdout  allowed statuses (with neither a terminal, either failure may be seen first)
+cases=(
+  "null tty  100"
+  "tty  file 101"
+  "tty  pipe 101"
+  "null file 100,101"
+  "null pipe 100,101"
+)
+failed=0
+for c in "${cases[@]}"; do
+  # shellcheck disable=SC2086
+  python3 "$E2E_DIR/pty_probe.py" io "$VIDORAZO" $c || failed=1
+done
+[ "$failed" = 0 ] || fail "a case above failed"
+echo PASS

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SIGTSTP while the name is typed: the terminal is the shell's while the program is stopped;
+# SIGCONT puts it back in raw mode with the screen drawn whole, and the typed part is kept.
+source "$(dirname "$0")/lib.sh"
+dumps=$WORK/dumps
+make_dumps "$dumps"
+make_dumps "$WORK/short" "JUAN" "25/12/1960" S
+# The introduction screen with JUAN typed and no date prompt yet.
+awk 'NR == FNR { if (FNR == 15) typed = $0; next } FNR == 15 { print typed; next } { print }' \
+  "$(dump "$WORK/short" 3)" "$(dump "$dumps" 2)" >"$WORK/juan"
+
+start_run
+tty=$(pane '#{pane_tty}')
+wait_screen "$(dump "$dumps" 1)"
+send x
+wait_screen "$(dump "$dumps" 2)"
+type_text "JUAN"
+wait_name JUAN
+
+kill -s TSTP "$PID"
+poll 5 test "$(proc_state "$PID")" = T || fail "not stopped after SIGTSTP ($(proc_state "$PID"))"
+[ "$(stty -g -F "$tty")" = "$(cat "$RUN/stty.before")" ] ||
+  fail "terminal modes while stopped: $(stty -g -F "$tty"), before the run: $(cat "$RUN/stty.before")"
+[ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is hidden while the program is stopped"
+
+send -R # clears the pane, so only a full redraw brings the screen back
+kill -s CONT "$PID"
+wait_screen "$WORK/juan"
+stty -a -F "$tty" | grep -qw -- -icanon || fail "not back in raw mode after SIGCONT: $(stty -a -F "$tty")"
+stty -a -F "$tty" | grep -qw -- -echo || fail "echo still on after SIGCONT"
+
+type_text " PEREZ"
+send Enter
+wait_screen "$(dump "$dumps" 3)"
+
+step "ended after the stop: the modes saved at the start are the ones given back"
+kill -s TERM "$PID"
+expect_status 143
+expect_terminal_restored
+echo PASS
