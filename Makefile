@@ -39,6 +39,6 @@ bench:
 	@$(BENCH_BUILD)/bench/vidorazo_cell_count > $(BENCH_BUILD)/cells.json
 	@$(BENCH_BUILD)/bench/vidorazo_run_bench --benchmark_repetitions=9 --benchmark_min_time=0.2 \
 	  --benchmark_report_aggregates_only=true --benchmark_out=$(BENCH_BUILD)/model.json \
-	  --benchmark_out_format=json > $(BENCH_BUILD)/model.txt
+	  --benchmark_out_format=json > $(BENCH_BUILD)/model.txt 2>&1
 	@PYTHONDONTWRITEBYTECODE=1 $(PYTHON) bench/pty_bench.py --program $(BENCH_BUILD)/vidorazo --bare $(BENCH_BUILD)/bench/vidorazo_bare_frame \
 	  --cpu-json $(BENCH_BUILD)/model.json --cells-json $(BENCH_BUILD)/cells.json --steps-out $(BENCH_BUILD)/steps.txt

@@ -24,6 +24,7 @@ from dataclasses import dataclass, field
 
 import pyte
 
+from byte_classes import KINDS, classify
 from least_figure import least_figure, snapshot
 
 COLUMNS, LINES = 80, 25
@@ -38,7 +39,8 @@ class Step:
     kind: str  # "first", "page", "typing" or "exit"
     nbytes: int
     least: int
-    seconds: float  # from the key (or exec) to the last byte, or to the exit for "exit"
+    seconds: float  # from the key (or spawn) to the last byte, or to the exit for "exit"
+    data: bytes = b""
 
 
 @dataclass
@@ -81,7 +83,7 @@ class Session:
 
     def collect(self):
         """Reads until the output falls quiet or the program is gone; returns (bytes, last byte time)."""
-        nbytes, last_ns = 0, None
+        chunks, last_ns = [], None
         deadline = time.monotonic() + self.timeout
         while self.master_open:
             if last_ns is None:
@@ -101,9 +103,8 @@ class Session:
                 except OSError:  # EIO: every end of the slave is closed, the program is gone
                     data = b""
                 if data:
-                    nbytes += len(data)
+                    chunks.append(data)
                     last_ns = now
-                    self.stream.feed(data)
                 else:
                     self.master_open = False
             elif not ready and last_ns is not None:
@@ -113,7 +114,10 @@ class Session:
             if not select.select([self.pidfd], [], [], self.timeout)[0]:
                 raise RunFailed("the terminal closed but the program did not end")
             self.exit_ns = time.monotonic_ns()
-        return nbytes, last_ns
+        # The emulator is fed only now: it is slow enough to delay the time stamps of later chunks.
+        output = b"".join(chunks)
+        self.stream.feed(output)
+        return output, last_ns
 
     def press(self, key):
         os.write(self.master, key.encode("utf-8"))
@@ -156,11 +160,11 @@ def play(argv, keys, quiet, timeout, max_keys=80):
     run = Run()
     try:
         before = snapshot(session.screen)
-        nbytes, last_ns = session.collect()
+        data, last_ns = session.collect()
         after = snapshot(session.screen)
-        run.steps.append(Step(heading(session.screen), "first", nbytes,
+        run.steps.append(Step(heading(session.screen), "first", len(data),
                               least_figure(before, after, COLUMNS, LINES, first=True),
-                              (last_ns - session.spawn_ns) / 1e9))
+                              (last_ns - session.spawn_ns) / 1e9, data))
         for index in range(max_keys):
             if session.exit_ns is not None:
                 break
@@ -168,14 +172,14 @@ def play(argv, keys, quiet, timeout, max_keys=80):
             before = after
             key_ns = time.monotonic_ns()
             session.press(key)
-            nbytes, last_ns = session.collect()
+            data, last_ns = session.collect()
             after = snapshot(session.screen)
             label = heading(session.screen) if kind != "typing" else "typing %r" % key
             end_ns = last_ns if session.exit_ns is None else session.exit_ns
             if session.exit_ns is not None:
                 kind = "exit"
             seconds = (end_ns - key_ns) / 1e9 if end_ns is not None else float("nan")
-            run.steps.append(Step(label, kind, nbytes, least_figure(before, after, COLUMNS, LINES), seconds))
+            run.steps.append(Step(label, kind, len(data), least_figure(before, after, COLUMNS, LINES), seconds, data))
         else:
             raise RunFailed("still running after %d keys" % max_keys)
     finally:
@@ -212,12 +216,17 @@ def step_ratios(run):
 
 
 def write_steps(path, runs):
+    """Each step of the first run: its bytes by kind (bytes/count) against its least figure."""
     with open(path, "w", encoding="utf-8") as out:
-        out.write("%-6s %-36s %8s %8s %7s %10s\n" % ("kind", "screen after the step", "bytes", "least", "ratio", "ms"))
+        out.write("%-6s %-34s %6s %6s %6s %8s  %s\n" % ("kind", "screen after the step", "bytes", "least", "ratio", "ms",
+                                                   "  ".join("%-11s" % k for k in KINDS)))
         for i, step in enumerate(runs[0].steps):
             ratio = step.nbytes / step.least if step.least else float("nan")
             ms = median([r.steps[i].seconds for r in runs if i < len(r.steps)]) * 1e3
-            out.write("%-6s %-36s %8d %8d %7.3f %10.3f\n" % (step.kind, step.label, step.nbytes, step.least, ratio, ms))
+            kinds = classify(step.data)
+            out.write("%-6s %-34s %6d %6d %6.3f %8.3f  %s\n" % (
+                step.kind, step.label, step.nbytes, step.least, ratio, ms,
+                "  ".join("%-11s" % ("%d/%d" % kinds[k]) for k in KINDS)))
         out.write("\nfinal screen:\n" + "\n".join(runs[0].screen_text) + "\n")
 
 
@@ -291,7 +300,7 @@ def main():
         bad = [r.status for r in program_runs if r.status != 0]
         if bad:
             raise RunFailed("the program ended with status %s" % bad)
-        counts = {tuple(s.nbytes for s in r.steps) for r in program_runs}
+        counts = {tuple(s.data for s in r.steps) for r in program_runs}
         if len(counts) > 1:
             print("note: the bytes of the steps differ between runs; the first run is reported", file=sys.stderr)
         bare_runs = [play([os.path.abspath(args.bare)], bare_keys, quiet, args.timeout) for _ in range(args.runs)]
