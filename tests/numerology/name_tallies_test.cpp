@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -37,8 +38,8 @@ Counts CountsOf(const flow::PersonRecord& person) {
   return counts;
 }
 
-struct NameCase {
-  std::string name;
+// What the three operations make of one name, as the worked table lists it.
+struct Tallies {
   std::int16_t letter_total;
   std::int16_t temperament;
   Counts counts;
@@ -46,34 +47,51 @@ struct NameCase {
   std::int16_t outer;
   std::int16_t vowels;
   std::int16_t inner;
+  friend bool operator==(const Tallies&, const Tallies&) = default;
 };
 
+std::ostream& operator<<(std::ostream& out, const Tallies& t) {
+  out << "total " << t.letter_total << ", temperament " << t.temperament << ", counts";
+  for (std::int16_t n : t.counts) out << ' ' << n;
+  return out << ", consonants " << t.consonants << " -> " << t.outer << ", vowels " << t.vowels << " -> "
+             << t.inner;
+}
+
+// In the pages' order: NameNumber first, since ConsonantValue reads the total it leaves.
+Tallies TalliesOf(std::string_view name) {
+  flow::PersonRecord person = Entered(name);
+  Tallies t{};
+  t.temperament = numerology::NameNumber(person);
+  t.letter_total = person.LetterTotal;
+  t.counts = CountsOf(person);
+  t.consonants = numerology::ConsonantValue(person);
+  t.outer = numerology::ReduceNumber(t.consonants);
+  t.vowels = numerology::VowelValue(person);
+  t.inner = numerology::ReduceNumber(t.vowels);
+  return t;
+}
+
 TEST(NameTallies, WorkedNames) {
-  const NameCase cases[] = {
-      {"JUAN PEREZ", 44, 8, {2, 0, 1, 0, 3, 0, 1, 1, 1}, 30, 3, 14, 5},
-      {"MARIA LOPEZ GARCIA", 83, 11, {4, 0, 2, 1, 1, 1, 2, 1, 4}, 50, 5, 33, 6},
-      {"NUÑEZ", 21, 3, {0, 0, 1, 0, 2, 0, 0, 1, 0}, 13, 4, 8, 8},
-      {"JOSÉ", 8, 8, {2, 0, 0, 0, 0, 1, 0, 0, 0}, 2, 2, 6, 6},
-      {"YOLANDA", 27, 9, {2, 0, 1, 1, 1, 1, 1, 0, 0}, 19, 1, 8, 8},
-      {"Ana ROSA", 18, 9, {3, 0, 0, 0, 0, 1, 0, 0, 1}, 10, 1, 8, 8},
-      {"juan perez", 0, 0, {}, 0, 0, 0, 0},
-      {"", 0, 0, {}, 0, 0, 0, 0},
-      {"áéíóúü ñ 1960-", 0, 0, {}, 0, 0, 0, 0},
-      {std::string(50, 'I'), 450, 9, {0, 0, 0, 0, 0, 0, 0, 0, 50}, 0, 0, 450, 9},
+  struct Case {
+    std::string name;
+    Tallies tallies;
   };
-  for (const NameCase& c : cases) {
-    SCOPED_TRACE("name \"" + c.name + "\"");
-    flow::PersonRecord person = Entered(c.name);
-    EXPECT_EQ(numerology::NameNumber(person), c.temperament);
-    EXPECT_EQ(person.LetterTotal, c.letter_total);
-    EXPECT_EQ(CountsOf(person), c.counts);
-    const std::int16_t consonants = numerology::ConsonantValue(person);
-    const std::int16_t vowels = numerology::VowelValue(person);
-    EXPECT_EQ(consonants, c.consonants);
-    EXPECT_EQ(vowels, c.vowels);
-    EXPECT_EQ(numerology::ReduceNumber(consonants), c.outer);
-    EXPECT_EQ(numerology::ReduceNumber(vowels), c.inner);
-    EXPECT_EQ(consonants + vowels, person.LetterTotal);
+  const Case cases[] = {
+      {"JUAN PEREZ", {44, 8, {2, 0, 1, 0, 3, 0, 1, 1, 1}, 30, 3, 14, 5}},
+      {"MARIA LOPEZ GARCIA", {83, 11, {4, 0, 2, 1, 1, 1, 2, 1, 4}, 50, 5, 33, 6}},
+      {"NUÑEZ", {21, 3, {0, 0, 1, 0, 2, 0, 0, 1, 0}, 13, 4, 8, 8}},
+      {"JOSÉ", {8, 8, {2, 0, 0, 0, 0, 1, 0, 0, 0}, 2, 2, 6, 6}},
+      {"YOLANDA", {27, 9, {2, 0, 1, 1, 1, 1, 1, 0, 0}, 19, 1, 8, 8}},
+      {"Ana ROSA", {18, 9, {3, 0, 0, 0, 0, 1, 0, 0, 1}, 10, 1, 8, 8}},
+      {"juan perez", {0, 0, {}, 0, 0, 0, 0}},
+      {"", {0, 0, {}, 0, 0, 0, 0}},
+      {"áéíóúü ñ 1960-", {0, 0, {}, 0, 0, 0, 0}},
+      {std::string(50, 'I'), {450, 9, {0, 0, 0, 0, 0, 0, 0, 0, 50}, 0, 0, 450, 9}},
+  };
+  for (const Case& c : cases) {
+    const Tallies t = TalliesOf(c.name);
+    EXPECT_EQ(t, c.tallies) << "name \"" << c.name << "\"";
+    EXPECT_EQ(t.consonants + t.vowels, t.letter_total) << "name \"" << c.name << "\"";
   }
 }
 

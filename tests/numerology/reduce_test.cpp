@@ -50,7 +50,9 @@ std::int16_t ExpectedForLetterTotal(int total) {
 }
 
 TEST(ReduceNumber, EveryLetterTotalOfAFiftyCharacterName) {
-  std::set<int> tens, zeros, twenty_twos;
+  std::set<int> tens;
+  std::set<int> zeros;
+  std::set<int> twenty_twos;
   for (int total = 0; total <= 450; ++total) {
     const std::int16_t key = ReduceNumber(total);
     EXPECT_EQ(key, ExpectedForLetterTotal(total)) << "letter total " << total;
@@ -76,7 +78,8 @@ TEST(ReduceNumber, ElevenAndTwentyTwoPassBeforeAndAfterTheFirstSum) {
 
 // Every value a caller can pass, from the lowest to the highest birth-date sum.
 TEST(ReduceNumber, ResultsOverTheCallersRangeStayBetweenMinus46And22) {
-  std::int16_t lowest = 0, highest = 0;
+  std::int16_t lowest = 0;
+  std::int16_t highest = 0;
   for (std::int32_t x = -384; x <= 1656; ++x) {
     lowest = std::min(lowest, ReduceNumber(x));
     highest = std::max(highest, ReduceNumber(x));

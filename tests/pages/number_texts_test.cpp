@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "support/golden_screen.h"
 #include "support/page_stage.h"
@@ -53,27 +52,32 @@ const Shape kShapes[] = {
      "    los sabios, le traería mala suerte. Número Positivo."},
 };
 
-TEST(NumberTexts, ShapeOfEachText) {
-  for (const Shape& s : kShapes) {
-    SCOPED_TRACE("text of " + std::to_string(s.number));
-    const auto lines = pages::NumberTextLines(s.number);
-    ASSERT_EQ(lines.size(), s.lines);
-    EXPECT_EQ(lines.front().utf8(), s.first);
-    EXPECT_EQ(lines.back().utf8(), s.last);
-    EXPECT_EQ(lines.back().columns(), s.last_length);
-    EXPECT_TRUE(lines.back().utf8().ends_with(" " + std::string(s.polarity)));
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const std::string_view line = lines[i].utf8();
-      SCOPED_TRACE("line " + std::to_string(i + 1) + ": \"" + std::string(line) + "\"");
-      EXPECT_TRUE(line.starts_with("    ") && line[4] != ' ');
-      EXPECT_NE(line.back(), ' ');
-      // Lines are widened by doubling blanks, never by longer runs.
-      EXPECT_EQ(line.substr(4).find("   "), std::string_view::npos);
-      if (i + 1 < lines.size()) {
-        EXPECT_EQ(lines[i].columns(), s.full_width);
-      }
-    }
+void ExpectLineShape(const cp437::Text& text, std::size_t index, int full_width, bool full) {
+  const std::string_view line = text.utf8();
+  SCOPED_TRACE("line " + std::to_string(index + 1) + ": \"" + std::string(line) + "\"");
+  EXPECT_TRUE(line.starts_with("    ") && line[4] != ' ');
+  EXPECT_NE(line.back(), ' ');
+  // Lines are widened by doubling blanks, never by longer runs.
+  EXPECT_EQ(line.substr(4).find("   "), std::string_view::npos);
+  if (full) {
+    EXPECT_EQ(text.columns(), full_width);
   }
+}
+
+void ExpectShape(const Shape& s) {
+  SCOPED_TRACE("text of " + std::to_string(s.number));
+  const auto lines = pages::NumberTextLines(s.number);
+  ASSERT_EQ(lines.size(), s.lines);
+  EXPECT_EQ(lines.front().utf8(), s.first);
+  EXPECT_EQ(lines.back().utf8(), s.last);
+  EXPECT_EQ(lines.back().columns(), s.last_length);
+  EXPECT_TRUE(lines.back().utf8().ends_with(" " + std::string(s.polarity)));
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    ExpectLineShape(lines[i], i, s.full_width, i + 1 < lines.size());
+}
+
+TEST(NumberTexts, ShapeOfEachText) {
+  for (const Shape& s : kShapes) ExpectShape(s);
 }
 
 // A line that ends in a hyphen is finished by the next one, which then starts in lower case.
@@ -130,18 +134,20 @@ TEST(ShowNumberText, LongestAndShortestTexts) {
   EXPECT_EQ(one.screen().cursor_row(), 11);
 }
 
+void ExpectNothingWritten(int n) {
+  SCOPED_TRACE("number " + std::to_string(n));
+  PageStage stage;
+  stage.console.MoveCursor(7, 10);
+  pages::ShowNumberText(stage.console, n);
+  EXPECT_TRUE(pages::NumberTextLines(n).empty());
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(RowText(stage.screen(), row), "") << "row " << row;
+  EXPECT_EQ(stage.screen().cursor_column(), 7);
+  EXPECT_EQ(stage.screen().cursor_row(), 10);
+}
+
 TEST(ShowNumberText, NothingForANumberWithoutAText) {
-  std::vector<int> numbers = {0, 10, 23, 33, 44, -1, -2, -11, -13, -22, 32767, -32768};
-  for (int n = 12; n <= 21; ++n) numbers.push_back(n);
-  for (int n : numbers) {
-    PageStage stage;
-    stage.console.MoveCursor(7, 10);
-    pages::ShowNumberText(stage.console, n);
-    EXPECT_TRUE(pages::NumberTextLines(n).empty()) << n;
-    for (int row = 1; row <= 25; ++row) EXPECT_EQ(RowText(stage.screen(), row), "") << n << ", row " << row;
-    EXPECT_EQ(stage.screen().cursor_column(), 7) << n;
-    EXPECT_EQ(stage.screen().cursor_row(), 10) << n;
-  }
+  for (int n : {0, 10, 23, 33, 44, -1, -2, -11, -13, -22, 32767, -32768}) ExpectNothingWritten(n);
+  for (int n = 12; n <= 21; ++n) ExpectNothingWritten(n);
 }
 
 }  // namespace
