@@ -32,13 +32,26 @@ TEST(DateNumber, DatesAsTyped) {
     std::int16_t destiny;
   };
   const Case cases[] = {
-      {"25/12/1960", 8},  {"01/01/1970", 1}, {"29/09/1998", 11}, {"10/10/1982", 22}, {"31/12/1999", 8},
-      {"01/01/2000", 4},  {"99/99/9999", 9}, {"00/00/0000", 0},  {"25-12-1960", 8},  {"25.12.1960", 8},
-      {"1/1/1960", -13},  {"25/12/60", -12}, {"01/1/1960", -10},  // 9 characters: the carriage return falls
-                                                                  // on 12 alone (sum -19)
-      {"AA/AA/AAAA", 1},                                          // a capital A counts 17: 136
-      {"ZZ/ZZ/9994", 10},                                         // 4 x 42 + 31 = 199
-      {"ÑÑ/12/1960", 1},  // bytes above 127 count unsigned: 2 x 117 + 19 = 253
+      {"25/12/1960", 8},
+      {"01/01/1970", 1},
+      {"29/09/1998", 11},
+      {"10/10/1982", 22},
+      {"31/12/1999", 8},
+      {"01/01/2000", 4},
+      {"99/99/9999", 9},
+      {"00/00/0000", 0},
+      {"25-12-1960", 8},
+      {"25.12.1960", 8},
+      {"1/1/1960", -13},
+      {"25/12/60", -12},
+      // Nine characters: the carriage return falls on 12 alone, for a sum of -19.
+      {"01/1/1960", -10},
+      // A capital A counts 17, so eight make 136.
+      {"AA/AA/AAAA", 1},
+      // 4 x 42 + 31 = 199, whose first sum 19 gives 10.
+      {"ZZ/ZZ/9994", 10},
+      // Bytes above 127 count unsigned: 2 x 117 + 19 = 253.
+      {"ÑÑ/12/1960", 1},
   };
   for (const Case& c : cases) {
     flow::PersonRecord person = WithDate(c.typed);
