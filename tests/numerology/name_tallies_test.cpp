@@ -38,7 +38,7 @@ Counts CountsOf(const flow::PersonRecord& person) {
   return counts;
 }
 
-// What the three operations make of one name, as the worked table lists it.
+// What the three operations make of one name.
 struct Tallies {
   std::int16_t letter_total;
   std::int16_t temperament;
