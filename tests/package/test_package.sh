@@ -22,7 +22,7 @@ fail() { echo "test_package: $*" >&2; exit 1; }
 
 # Built into the scratch folder, so that a `make package` of the same build is not disturbed.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-  fail "cpack failed:"$'\n'"$(cat "$scratch/cpack.log")"
+  fail "cpack failed:"$'\n'"$(cat "$scratch/cpack.log" "$scratch"/out/_CPack_Packages/*/DEB/*.log 2>/dev/null)"
 debs=("$scratch"/out/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, got: ${debs[*]}"
 deb=${debs[0]}
