@@ -71,6 +71,7 @@ start_run() {
   quoted=$(printf ' %q' "${program[@]}")
   cat >"$RUN/wrap.sh" <<EOF
 cd '$RUN'
+export TERM='$term'
 ulimit -c 0
 stty -g > stty.before
 sh -c 'echo \$\$ > pid.new && mv pid.new pid && exec "\$@"' sh $quoted 2> stderr
@@ -80,6 +81,7 @@ mv status.new status
 printf '%s' '$SHELL_MARK'
 exec sleep 100000
 EOF
+  # tmux gives the pane its default-terminal whatever -e says, so the wrapper sets TERM itself.
   tm start-server \; set -g status off \; set -g remain-on-exit on \; \
     new-session -d -s "$SESSION" -x "$cols" -y "$rows" \
     -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e TERM="$term" "sh '$RUN/wrap.sh'"

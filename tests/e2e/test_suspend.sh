@@ -18,7 +18,8 @@ type_text "JUAN"
 wait_name JUAN
 
 kill -s TSTP "$PID"
-poll 5 test "$(proc_state "$PID")" = T || fail "not stopped after SIGTSTP ($(proc_state "$PID"))"
+stopped() { [ "$(proc_state "$PID")" = T ]; }
+poll 5 stopped || fail "not stopped after SIGTSTP ($(proc_state "$PID"))"
 [ "$(stty -g -F "$tty")" = "$(cat "$RUN/stty.before")" ] ||
   fail "terminal modes while stopped: $(stty -g -F "$tty"), before the run: $(cat "$RUN/stty.before")"
 [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is hidden while the program is stopped"
