@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# One whole scripted run under valgrind in tmux, screen by screen against the console model:
+# no memory error and no leak, or valgrind's exit status 99 fails it.
+#   whole_run.sh PATH/TO/vidorazo PATH/TO/run_screens
+source "$(dirname "$0")/../e2e/lib.sh"
+if ! command -v valgrind >/dev/null 2>&1; then
+  echo "SKIP: valgrind is not installed (apt-get install valgrind)"
+  exit 77
+fi
+if sanitized; then
+  echo "SKIP: valgrind cannot run a sanitizer build"
+  exit 77
+fi
+dumps=$WORK/dumps
+make_dumps "$dumps" "JUAN PEREZ" "25/12/1960" S
+last=$(dump_count "$dumps")
+question=$(question_dump "$dumps")
+
+start_run -p valgrind --error-exitcode=99 --leak-check=full --show-leak-kinds=all \
+  --errors-for-leak-kinds=all --track-fds=no \
+  --suppressions="$(dirname "$(realpath "$0")")/vidorazo.supp" --log-file="$WORK/valgrind.log" "$VIDORAZO"
+wait_screen "$(dump "$dumps" 1)" 60
+send x
+wait_screen "$(dump "$dumps" 2)" 60
+type_text "JUAN PEREZ"
+send Enter
+wait_screen "$(dump "$dumps" 3)" 60
+type_text "25/12/1960"
+send Enter
+for ((i = 4; i < last; i++)); do
+  wait_screen "$(dump "$dumps" "$i")" 60
+  if [ "$i" = "$question" ]; then send S; else send Space; fi
+done
+wait_file "$RUN/status" 60
+status=$(cat "$RUN/status")
+if [ "$status" != 0 ]; then
+  cat "$WORK/valgrind.log" >&2
+  fail "exit status $status under valgrind"
+fi
+grep -q 'ERROR SUMMARY: 0 errors' "$WORK/valgrind.log" || { cat "$WORK/valgrind.log" >&2; fail "valgrind found errors"; }
+expect_terminal_restored
+grep "ERROR SUMMARY" "$WORK/valgrind.log"
+echo PASS
