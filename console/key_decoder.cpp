@@ -15,6 +15,9 @@ constexpr std::size_t kMaxSequence = 16;
 
 bool IsParameterOrIntermediate(std::uint8_t b) { return b >= 0x20 && b <= 0x3F; }
 bool IsFinal(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
+bool IsNumber(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // Numeric parameters of "1;5" or ";2"; an empty one is 1, huge ones saturate.
 std::vector<int> Parameters(std::string_view s) {
@@ -128,6 +131,9 @@ void KeyDecoder::Escape(std::uint8_t b, std::vector<Key>& out) {
 void KeyDecoder::Sequence(std::uint8_t b, std::vector<Key>& out) {
   if (state_ == State::kCsi && b == '[' && sequence_.empty()) {
     state_ = State::kLinuxFunction;
+  } else if (b == '$' && state_ == State::kCsi && !overlong_ && IsNumber(sequence_)) {
+    state_ = State::kGround;
+    FinishCsi(b, out);  // rxvt ends Shift forms with '$', outside the usual final bytes
   } else if (IsParameterOrIntermediate(b)) {
     if (sequence_.size() < kMaxSequence) {
       sequence_.push_back(static_cast<char>(b));

@@ -31,6 +31,7 @@ class Painter {
     Consider(best, ByRewriting(row, column));
     Consider(best, ByForward(row, column));
     Consider(best, ByReturn(row, column));
+    if (state_.row == row && state_.column == column + 1 && state_.column < Screen::kColumns) best = "\b";
     out_ += best;
     state_.row = row;
     state_.column = column;

@@ -18,7 +18,8 @@ std::vector<std::u32string> Wrap(const std::u32string& text, std::size_t width) 
     std::u32string word = text.substr(at, end - at);
     at = end + 1;
     while (!word.empty()) {
-      const std::size_t room = line.empty() ? width : width - line.size() - 1;
+      const std::size_t used = line.empty() ? 0 : line.size() + 1;  // with the blank before the word
+      const std::size_t room = used < width ? width - used : 0;
       if (word.size() <= room) {
         if (!line.empty()) line += U' ';
         line += word;
