@@ -31,7 +31,7 @@ clean:
 BENCH_BUILD ?= build-bench
 PYTHON ?= /usr/bin/python3
 bench:
-	@cmake -S . -B $(BENCH_BUILD) -DVIDORAZO_BENCH=ON -DVIDORAZO_TESTS=OFF -DCMAKE_BUILD_TYPE=Release \
+	@cmake -S . -B $(BENCH_BUILD) -DVIDORAZO_BENCH=ON -DVIDORAZO_TESTS=OFF -DVIDORAZO_WERROR=OFF -DCMAKE_BUILD_TYPE=Release \
 	  > $(BENCH_BUILD).log 2>&1 && cmake --build $(BENCH_BUILD) -j $(JOBS) >> $(BENCH_BUILD).log 2>&1 \
 	  || { tail -40 $(BENCH_BUILD).log; exit 1; }
 	@cd bench && PYTHONDONTWRITEBYTECODE=1 $(PYTHON) -m unittest -q test_least_figure 2> ../$(BENCH_BUILD)/unittest.log \

@@ -230,23 +230,27 @@ def write_steps(path, runs):
         out.write("\nfinal screen:\n" + "\n".join(runs[0].screen_text) + "\n")
 
 
+def _median_cpu_us(report, name):
+    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+    runs = [b for b in report["benchmarks"] if b["run_name"] == name and "error_occurred" not in b]
+    medians = [b for b in runs if b.get("aggregate_name") == "median"]
+    chosen = medians or [b for b in runs if b.get("run_type") == "iteration"]
+    return median([b["cpu_time"] * scale[b["time_unit"]] for b in chosen]), chosen
+
+
 def model_figures(cpu_json, cells_json):
     """CPU per run (median of the repetitions) and the allocation counts from the model benchmarks."""
     if not cpu_json or not cells_json:
         return None
     with open(cpu_json, encoding="utf-8") as f:
         report = json.load(f)
-    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
-    whole = [b for b in report["benchmarks"] if b["run_name"] == "BM_WholeRun"]
-    medians = [b for b in whole if b.get("aggregate_name") == "median"]
-    if medians:
-        cpu_us = medians[0]["cpu_time"] * scale[medians[0]["time_unit"]]
-    else:
-        cpu_us = median([b["cpu_time"] * scale[b["time_unit"]] for b in whole])
+    cpu_us, whole = _median_cpu_us(report, "BM_WholeRun")
+    render_us, rendered = _median_cpu_us(report, "BM_WholeRunRendered")
     allocs_per_run = median([b["allocs_per_run"] for b in whole if "allocs_per_run" in b])
     with open(cells_json, encoding="utf-8") as f:
         cells = json.load(f)
-    return cpu_us, allocs_per_run, cells
+    frames = median([b["frames_per_run"] for b in rendered if "frames_per_run" in b])
+    return cpu_us, allocs_per_run, cells, render_us, frames
 
 
 def verdict(ok):
@@ -267,8 +271,11 @@ def table(program_runs, bare_runs, rss_kib, model):
         rows.append((name, "%.3f ms (bare ncurses %.3f ms, x%.2f)" % (ours * 1e3, theirs * 1e3, ours / theirs),
                      "< %g ms" % goal_ms, verdict(ours * 1e3 < goal_ms)))
     if model:
-        cpu_us, allocs_per_run, cells = model
+        cpu_us, allocs_per_run, cells, render_us, frames = model
         rows.append(("CPU, whole run in the model", "%.1f us" % cpu_us, "< 100 us", verdict(cpu_us < 100)))
+        if frames == frames:  # not NaN: the render benchmark ran
+            rows.append(("CPU, the run's frames rendered", "%.1f us (%d frames)" % (render_us, frames),
+                         "none (part of key to page)", "-"))
         per_write = cells["allocations"] / cells["cell_writes"]
         rows.append(("Heap allocations", "%g per run, %g per cell write (%d cell writes)"
                      % (allocs_per_run, per_write, cells["cell_writes"]), "0 per cell write",

@@ -22,11 +22,16 @@ console::Key ReplayKeyboard::WaitKey(const console::Screen&) {
   return console::Key::Char(static_cast<std::uint8_t>(at < kTyped.size() ? kTyped[at] : 'S'));
 }
 
-std::size_t PlayWholeRun() {
-  ReplayKeyboard keyboard;
+std::size_t PlayWholeRun(ReplayKeyboard& keyboard) {
+  keyboard.Rewind();
   console::Console console(keyboard);
   if (flow::RunAnalysis(console) != 0) throw std::runtime_error("the run ended with a non-zero status");
   return keyboard.waits();
+}
+
+std::size_t PlayWholeRun() {
+  ReplayKeyboard keyboard;
+  return PlayWholeRun(keyboard);
 }
 
 }  // namespace bench

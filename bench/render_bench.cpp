@@ -1,0 +1,66 @@
+// CPU of turning a whole run's screens into terminal bytes, as the terminal backend does at each
+// flush, with the control strings of xterm-256color; no terminal is written to.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <exception>
+#include <optional>
+
+#include "console/renderer.h"
+#include "console/terminfo.h"
+#include "replay_keyboard.h"
+
+namespace {
+
+class RenderingKeyboard : public bench::ReplayKeyboard {
+ public:
+  explicit RenderingKeyboard(const console::Capabilities& caps) : caps_(caps) {}
+  void Show(const console::Screen& screen) override {
+    console::Frame frame = console::Render(shown_, screen, caps_);
+    bytes_ += frame.bytes.size();
+    ++frames_;
+    shown_ = std::move(frame.after);
+  }
+  console::Key WaitKey(const console::Screen& screen) override {
+    Show(screen);
+    return ReplayKeyboard::WaitKey(screen);
+  }
+  void Restart() {
+    shown_.reset();
+    bytes_ = 0;
+    frames_ = 0;
+  }
+  std::size_t bytes() const { return bytes_; }
+  std::size_t frames() const { return frames_; }
+
+ private:
+  const console::Capabilities& caps_;
+  std::optional<console::Painted> shown_;
+  std::size_t bytes_ = 0;
+  std::size_t frames_ = 0;
+};
+
+void BM_WholeRunRendered(benchmark::State& state) {
+  // The terminal description is chosen here, not inherited, so the figure is the same anywhere.
+  setenv("TERM", "xterm-256color", 1);
+  const int null = open("/dev/null", O_WRONLY);
+  try {
+    const console::Terminfo terminfo(null);
+    const console::Capabilities caps = terminfo.capabilities();
+    RenderingKeyboard keyboard(caps);
+    for (auto _ : state) {
+      keyboard.Restart();
+      bench::PlayWholeRun(keyboard);
+    }
+    state.counters["bytes_per_run"] = static_cast<double>(keyboard.bytes());
+    state.counters["frames_per_run"] = static_cast<double>(keyboard.frames());
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+  }
+  close(null);
+}
+BENCHMARK(BM_WholeRunRendered);
+
+}  // namespace
