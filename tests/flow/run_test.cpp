@@ -29,7 +29,10 @@ std::string Inner(const console::Screen& screen, int row) {
 // What tells one report page from another: its heading and its row 7.
 std::string Caption(const console::Screen& screen) { return Inner(screen, 3) + " / " + Inner(screen, 7); }
 
-std::vector<Key> Repeat(int times, Key key = Key::Char(' ')) { return std::vector<Key>(times, key); }
+std::vector<Key> Repeat(int times, Key key = Key::Char(' ')) {
+  std::vector<Key> keys(times, key);
+  return keys;
+}
 std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -108,36 +111,53 @@ std::vector<Case> Cases() {
   };
 }
 
+// What a whole run showed, read back from the keyboard's record and the last screen.
+struct Played {
+  int status = -1;
+  std::size_t keys_left = 0;
+  bool title_shown = false;
+  std::string name_row;               // row 15 when the date's Enter was pressed
+  std::vector<std::string> captions;  // of the screens after the entry, at their key waits
+  console::Screen closing;
+};
+
+Played Play(const Case& c) {
+  ScriptedKeyboard keys;
+  keys.RecordScreens();
+  keys.Press(c.title_key).Type(c.name).Enter().Type(c.date).Enter();
+  for (const Key& key : c.page_keys) keys.Press(key);
+  console::Console console(keys);
+  Played played;
+  played.status = flow::RunAnalysis(console);
+  played.keys_left = keys.keys_left();
+  played.closing = console.screen();
+
+  const auto& waits = keys.screens_at_waits();
+  const std::size_t entry_waits = c.name.size() + 1 + c.date.size() + 1;
+  if (waits.size() <= entry_waits) return played;
+  played.title_shown = RowText(waits[0], 8).find("V I D O R A Z O") != std::string::npos;
+  played.name_row = RowText(waits[entry_waits], 15);
+  for (std::size_t i = 1 + entry_waits; i < waits.size(); ++i) played.captions.push_back(Caption(waits[i]));
+  return played;
+}
+
 TEST(RunAnalysis, EveryScreenInOrderAndEveryKeyUsedTwiceOver) {
   // The second round shows that nothing of a run outlives it.
   for (int round = 1; round <= 2; ++round) {
     for (const Case& c : Cases()) {
       const std::string where = std::string(c.label) + ", round " + std::to_string(round);
-      ScriptedKeyboard keys;
-      keys.RecordScreens();
-      keys.Press(c.title_key).Type(c.name).Enter().Type(c.date).Enter();
-      for (const Key& key : c.page_keys) keys.Press(key);
-      console::Console console(keys);
-
-      EXPECT_EQ(flow::RunAnalysis(console), 0) << where;
-      EXPECT_EQ(keys.keys_left(), 0u) << where;
-
-      const auto& waits = keys.screens_at_waits();
-      const std::size_t entry_waits = c.name.size() + 1 + c.date.size() + 1;
-      ASSERT_GE(waits.size(), 1 + entry_waits) << where;
-      EXPECT_NE(RowText(waits[0], 8).find("V I D O R A Z O"), std::string::npos) << where;
-      const console::Screen& entered = waits[entry_waits];  // at the Enter of the date
-      EXPECT_EQ(RowText(entered, 15), FramedRow("     NOMBRE Y APELLIDOS = " + std::string(c.name))) << where;
-      std::vector<std::string> captions;
-      for (std::size_t i = 1 + entry_waits; i < waits.size(); ++i) captions.push_back(Caption(waits[i]));
-      EXPECT_EQ(captions, c.captions) << where;
-
-      const console::Screen& closing = console.screen();
-      EXPECT_EQ(RowText(closing, 1).substr(0, 3), "╔") << where;
-      EXPECT_EQ(RowText(closing, 12), "") << where;
-      EXPECT_EQ(closing.cursor_column(), 1) << where;
-      EXPECT_EQ(closing.cursor_row(), 13) << where;
-      EXPECT_TRUE(testing_support::AllCellsColoured(closing, console::MakeColour(7, 0))) << where;
+      const Played played = Play(c);
+      EXPECT_EQ(played.status, 0) << where;
+      EXPECT_EQ(played.keys_left, 0u) << where;
+      EXPECT_TRUE(played.title_shown) << where;
+      EXPECT_EQ(played.name_row, FramedRow("     NOMBRE Y APELLIDOS = " + std::string(c.name))) << where;
+      EXPECT_EQ(played.captions, c.captions) << where;
+      // The closing screen, in light grey on black, with the cursor below its box.
+      EXPECT_EQ(RowText(played.closing, 1).substr(0, 3), "╔") << where;
+      EXPECT_EQ(RowText(played.closing, 12), "") << where;
+      EXPECT_EQ(played.closing.cursor_column(), 1) << where;
+      EXPECT_EQ(played.closing.cursor_row(), 13) << where;
+      EXPECT_TRUE(testing_support::AllCellsColoured(played.closing, console::MakeColour(7, 0))) << where;
     }
   }
 }

@@ -18,7 +18,6 @@ namespace {
 
 using testing_support::Cursor;
 using testing_support::PageStage;
-using testing_support::RowText;
 using testing_support::ScreenIs;
 
 TEST(ShowTitleScreen, BannerAndCreditWithTheCursorInTheBlocks) {
@@ -148,6 +147,18 @@ TEST(Credit, WidthsOfTheTextAndTheNameThatFillsItsGap) {
   EXPECT_NE(pages::CreditName.utf8().back(), ' ');
 }
 
+// The line of `row` holds text from `first` to `last`, with blanks on both sides, and is set
+// flush by doubling blanks, never more.
+::testing::AssertionResult Spans(const console::Screen& screen, int row, int first, int last) {
+  const auto at = [&](int column) { return screen.at(column, row).ch; };
+  if (at(first - 1) != ' ' || at(first) == ' ' || at(last) == ' ' || at(last + 1) != ' ')
+    return ::testing::AssertionFailure() << "text does not span columns " << first << " to " << last;
+  for (int column = first; column + 2 <= last; ++column)
+    if (at(column) == ' ' && at(column + 1) == ' ' && at(column + 2) == ' ')
+      return ::testing::AssertionFailure() << "three blanks from column " << column;
+  return ::testing::AssertionSuccess();
+}
+
 // Where each line of the program's own wording begins and ends on its screen.
 TEST(OwnWording, EveryLineSpansExactlyItsColumns) {
   struct Case {
@@ -157,9 +168,9 @@ TEST(OwnWording, EveryLineSpansExactlyItsColumns) {
   const Case cases[] = {
       {"title", 11, 8, 52},  {"title", 12, 8, 52},  {"title", 13, 8, 21},  {"closing", 3, 3, 75},
       {"closing", 4, 3, 75}, {"closing", 5, 3, 75}, {"closing", 6, 3, 75}, {"closing", 7, 3, 37},
-      {"saturn", 14, 7, 74}, {"saturn", 15, 7, 74}, {"saturn", 16, 7, 74}, {"saturn", 17, 7, 74},
-      {"saturn", 18, 7, 74}, {"saturn", 19, 7, 74}, {"saturn", 20, 7, 74}, {"saturn", 21, 7, 74},
-      {"saturn", 22, 7, 74}, {"saturn", 23, 7, 49},
+      {"closing", 9, 3, 72}, {"saturn", 14, 7, 74}, {"saturn", 15, 7, 74}, {"saturn", 16, 7, 74},
+      {"saturn", 17, 7, 74}, {"saturn", 18, 7, 74}, {"saturn", 19, 7, 74}, {"saturn", 20, 7, 74},
+      {"saturn", 21, 7, 74}, {"saturn", 22, 7, 74}, {"saturn", 23, 7, 49},
   };
   const std::map<std::string_view, std::function<void(flow::Run&)>> draw = {
       {"title", pages::ShowTitleScreen},
@@ -170,18 +181,9 @@ TEST(OwnWording, EveryLineSpansExactlyItsColumns) {
     PageStage stage;
     stage.keys.Type(" ");
     draw.at(c.screen)(stage.run);
-    const console::Screen& shown =
-        stage.keys.screens_at_waits().empty() ? stage.screen() : stage.keys.screens_at_waits()[0];
-    const auto at = [&](int column) { return shown.at(column, c.row).ch; };
-    const std::string where = std::string(c.screen) + " row " + std::to_string(c.row);
-    EXPECT_EQ(at(c.first - 1), ' ') << where;
-    EXPECT_NE(at(c.first), ' ') << where;
-    EXPECT_NE(at(c.last), ' ') << where;
-    EXPECT_EQ(at(c.last + 1), ' ') << where;
-    // Flush lines are set by doubling blanks, never more.
-    for (int column = c.first; column + 2 <= c.last; ++column)
-      EXPECT_FALSE(at(column) == ' ' && at(column + 1) == ' ' && at(column + 2) == ' ')
-          << where << ", column " << column;
+    const auto& waits = stage.keys.screens_at_waits();
+    EXPECT_TRUE(Spans(waits.empty() ? stage.screen() : waits[0], c.row, c.first, c.last))
+        << c.screen << " row " << c.row;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "support/golden_screen.h"
@@ -50,7 +51,8 @@ TEST(DrawPageFrame, ReplacesTextUnderTheBorderAndKeepsTheInsideAndColumn80) {
 }
 
 TEST(FillRows, NothingForZeroOrANegativeCount) {
-  for (std::int16_t count : {0, -1, -32768}) {
+  const std::int16_t counts[] = {0, -1, INT16_MIN};
+  for (std::int16_t count : counts) {
     PageStage stage;
     stage.console.MoveCursor(1, 22);
     pages::FillRows(stage.run, cp437::Byte("█"), count);

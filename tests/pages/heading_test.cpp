@@ -8,7 +8,6 @@
 namespace {
 
 using testing_support::PageStage;
-using testing_support::RowText;
 
 struct Case {
   cp437::Text heading;
@@ -44,15 +43,12 @@ TEST(ShowPageHeading, EveryHeadingBoxOnRows2To4WithTheCursorAtRow7) {
   for (const Case& c : kCases) {
     PageStage stage;
     pages::ShowPageHeading(stage.run, c.heading);
-    const auto name = c.heading.utf8();
-    EXPECT_EQ(RowText(stage.screen(), 1), "") << name;
-    EXPECT_EQ(RowText(stage.screen(), 2), c.top) << name;
-    EXPECT_EQ(RowText(stage.screen(), 3), c.middle) << name;
-    EXPECT_EQ(RowText(stage.screen(), 4), c.bottom) << name;
-    for (int row = 5; row <= 25; ++row)
-      EXPECT_EQ(RowText(stage.screen(), row), "") << name << ", row " << row;
-    EXPECT_EQ(stage.screen().cursor_column(), 1) << name;
-    EXPECT_EQ(stage.screen().cursor_row(), 7) << name;
+    testing_support::Rows rows{};
+    rows[1] = c.top;
+    rows[2] = c.middle;
+    rows[3] = c.bottom;
+    EXPECT_TRUE(testing_support::ScreenIs(stage.screen(), rows, testing_support::Cursor{1, 7}))
+        << c.heading.utf8();
   }
 }
 

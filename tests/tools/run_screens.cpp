@@ -59,7 +59,7 @@ void WriteScreen(const console::Screen& screen, const std::filesystem::path& fil
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int PlayAndWrite(int argc, char** argv) {
   if (argc < 2 || argc > 5) {
     std::fprintf(stderr, "usage: %s DIR [NAME [DATE [ANSWER]]]\n", argv[0]);
     return 2;
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   const std::size_t date_wait = name_wait + Characters(name) + 1;
   const std::size_t pages_from = date_wait + Characters(date) + 1;
   const auto& waits = keys.screens_at_waits();
-  std::vector<const console::Screen*> shown = {&waits[0], &waits[name_wait], &waits[date_wait]};
+  std::vector<const console::Screen*> shown = {waits.data(), &waits[name_wait], &waits[date_wait]};
   for (std::size_t i = pages_from; i < waits.size(); ++i) shown.push_back(&waits[i]);
   shown.push_back(&console.screen());
 
@@ -108,4 +108,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   return status;
+}
+
+int main(int argc, char** argv) {
+  try {
+    return PlayAndWrite(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "run_screens: %s\n", error.what());
+    return 1;
+  }
 }
