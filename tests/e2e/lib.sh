@@ -190,14 +190,16 @@ expect_idle() {
 expect_terminal_restored() {
   cmp -s "$RUN/stty.before" "$RUN/stty.after" ||
     fail "terminal modes changed: before $(cat "$RUN/stty.before"), after $(cat "$RUN/stty.after")"
-  wait_for "$SHELL_MARK" 5
+  # The mark may wrap, or scroll the screen, when the program left the cursor in the last column.
+  poll 5 mark_shown || fail "the shell's mark did not appear after the run"
   [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is left hidden"
   [ "$(pane '#{alternate_on}')" = 0 ] || fail "the terminal is left in the alternate screen"
-  local line
-  line=$(screen_colours | grep -F -- "$SHELL_MARK")
-  [ "$(attributes_before "${line%%"$SHELL_MARK"*}")" = "default default plain" ] ||
-    fail "the shell's line is left coloured: $(printf '%q' "$line")"
+  local shown
+  shown=$(screen_colours | tr -d '\n')
+  [ "$(attributes_before "${shown%%"$SHELL_MARK"*}")" = "default default plain" ] ||
+    fail "the shell's line is left coloured: $(printf '%q' "$(screen_colours | grep -F -- "${SHELL_MARK:0:1}")")"
 }
+mark_shown() { screen | tr -d '\n' | grep -qF -- "$SHELL_MARK"; }
 
 # The foreground, background and weight in force after the SGR codes of a captured row.
 attributes_before() {

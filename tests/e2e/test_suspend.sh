@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SIGTSTP while the name is typed: the terminal is the shell's while the program is stopped;
-# SIGCONT puts it back in raw mode with the screen drawn whole, and the typed part is kept.
+# SIGCONT puts it back in raw mode with the screen drawn whole, and the typed part is kept. A
+# SIGSTOP from outside, then SIGCONT, redraws too.
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
 make_dumps "$dumps"
@@ -34,7 +35,17 @@ type_text " PEREZ"
 send Enter
 wait_screen "$(dump "$dumps" 3)"
 
-step "ended after the stop: the modes saved at the start are the ones given back"
+step "SIGSTOP, which cannot be caught, then SIGCONT: the screen drawn whole again"
+kill -s STOP "$PID"
+poll 5 stopped || fail "not stopped after SIGSTOP ($(proc_state "$PID"))"
+send -R
+kill -s CONT "$PID"
+wait_screen "$(dump "$dumps" 3)"
+type_text "25/12/1960"
+send Enter
+wait_screen "$(dump "$dumps" 4)"
+
+step "ended after the stops: the modes saved at the start are the ones given back"
 kill -s TERM "$PID"
 expect_status 143
 expect_terminal_restored
