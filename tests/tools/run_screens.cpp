@@ -5,7 +5,8 @@
 //
 // DIR/01.txt, 02.txt, ... hold 25 UTF-8 lines each, trailing blanks trimmed: the title screen
 // at its key wait; the introduction screen when the name is about to be typed, and again when
-// the date is; every page at its key wait (ANSWER, one character, is the key at the
+// the date is (a date shorter than eight characters is followed by the empty lines the entry
+// then asks for); every page at its key wait (ANSWER, one character, is the key at the
 // missing-numbers page, a blank every other key); last, the closing screen as the run left it.
 #include <array>
 #include <cstdint>
@@ -82,6 +83,10 @@ static int PlayAndWrite(int argc, char** argv) {
   keys.RecordScreens();
   keys.Press(console::Key::Char(kPageKey));
   keys.Type(name).Enter().Type(date).Enter();
+  // A date line shorter than eight characters leaves the entry asking for more: empty lines.
+  const int date_chars = static_cast<int>(Characters(date));
+  const int extra_lines = date_chars < 8 ? (8 - date_chars + 1) / 2 : 0;
+  for (int i = 0; i < extra_lines; ++i) keys.Enter();
   for (int i = 0; i < 5 + present; ++i) keys.Press(console::Key::Char(kPageKey));
   keys.Type(answer);
   for (int i = 0; i < missing_pages + 2; ++i) keys.Press(console::Key::Char(kPageKey));
@@ -92,7 +97,7 @@ static int PlayAndWrite(int argc, char** argv) {
   // Waits 0 (title) and the first key of each typed line, then every wait after the entry.
   const std::size_t name_wait = 1;
   const std::size_t date_wait = name_wait + Characters(name) + 1;
-  const std::size_t pages_from = date_wait + Characters(date) + 1;
+  const std::size_t pages_from = date_wait + Characters(date) + 1 + extra_lines;
   const auto& waits = keys.screens_at_waits();
   std::vector<const console::Screen*> shown = {waits.data(), &waits[name_wait], &waits[date_wait]};
   for (std::size_t i = pages_from; i < waits.size(); ++i) shown.push_back(&waits[i]);
