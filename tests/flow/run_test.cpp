@@ -101,6 +101,9 @@ std::vector<Case> Cases() {
        Repeat(1) + Repeat(1, Key::Char(console::kCtrlC)) + Repeat(9) + Repeat(1, Key::Char('N')) + Repeat(2),
        kJuanAnalysis + kJuanPresent +
            std::vector<std::string>{kMissingList + "2 4 6", kNoFailures, kSaturnJuan}},
+      {"Up on the failures page passes the Saturn square at once", Key::Char(' '), "JUAN PEREZ", "25/12/1960",
+       Repeat(11) + Repeat(1, Key::Char('s')) + Repeat(1, Key::Scan(72)),
+       kJuanAnalysis + kJuanPresent + std::vector<std::string>{kMissingList + "2 4 6", kNoFailures}},
       {"no letter of the table", Key::Char(' '), "juan perez", "25/12/1960",
        Repeat(5) + Repeat(1, Key::Char('S')) + Repeat(11),
        kNoLetterAnalysis + std::vector<std::string>{kMissingList + "1 2 3 4 5 6 7 8 9"} + nine_absent +
