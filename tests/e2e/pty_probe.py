@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Runs the program on a pseudo-terminal, or without one, and checks how it ends.
 
-  pty_probe.py io PROGRAM STDIN STDOUT EXPECTED
-      STDIN tty|null, STDOUT tty|file|pipe, EXPECTED the allowed statuses, e.g. 100 or 100,101.
+  pty_probe.py io PROGRAM STDIN STDOUT EXPECTED [TERM]
+      STDIN tty|null, STDOUT tty|file|pipe, EXPECTED the allowed statuses, e.g. 100 or 100,101;
+      TERM the terminal type to give it ("-" for none; tmux-256color unless given).
       The program must end at once with that status and one "Runtime error NNN ..." line
-      (NNN its status) on its standard output, and write no escape byte anywhere.
+      (NNN its status) on its standard output, write no escape byte anywhere and leave the
+      terminal's modes as they were.
   pty_probe.py hangup PROGRAM ctty|noctty
       Starts the program on a pty (as its controlling terminal or not), waits for its first
       screen, closes the master side and checks that the program ends within a second
@@ -36,9 +38,11 @@ def set_size(fd, rows=25, cols=80):
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
 
 
-def environment():
+def environment(term="tmux-256color"):
     env = dict(os.environ)
-    env.update(TERM="tmux-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    env.update(TERM=term, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    if term == "-":
+        del env["TERM"]
     return env
 
 
@@ -74,11 +78,12 @@ def drain(fd, into, limit):
             into.extend(chunk)
 
 
-def io_case(program, stdin_kind, stdout_kind, expected):
+def io_case(program, stdin_kind, stdout_kind, expected, term):
     master, slave = os.openpty()
     set_size(slave)
     out_read, out_write = os.pipe()
     err_read, err_write = os.pipe()
+    modes_before = termios.tcgetattr(slave)
     out_file = tempfile.TemporaryFile()
     stdout = {"tty": slave, "pipe": out_write, "file": out_file.fileno()}[stdout_kind]
     pid = os.fork()
@@ -88,7 +93,7 @@ def io_case(program, stdin_kind, stdout_kind, expected):
         os.dup2(slave if stdin_kind == "tty" else os.open(os.devnull, os.O_RDONLY), 0)
         os.dup2(stdout, 1)
         os.dup2(err_write, 2)
-        os.execve(program, [program], environment())
+        os.execve(program, [program], environment(term))
     os.close(slave)
     os.close(out_write)
     os.close(err_write)
@@ -96,22 +101,24 @@ def io_case(program, stdin_kind, stdout_kind, expected):
     drain(out_read, out_bytes, 5)
     ended = wait_exit(pid, 5)
     if ended is None:
-        kill_and_fail(pid, f"stdin {stdin_kind}, stdout {stdout_kind}: still running after 5 s")
+        kill_and_fail(pid, f"stdin {stdin_kind}, stdout {stdout_kind}, TERM {term}: still running after 5 s")
     drain(master, tty_bytes, 0.2)
     drain(err_read, err_bytes, 0.2)
     out_file.seek(0)
     out_bytes.extend(out_file.read())
     status = ended[0]
     if not os.WIFEXITED(status):
-        problem(f"stdin {stdin_kind}, stdout {stdout_kind}: ended by signal {os.WTERMSIG(status)}")
+        problem(f"stdin {stdin_kind}, stdout {stdout_kind}, TERM {term}: ended by signal {os.WTERMSIG(status)}")
     code = os.WEXITSTATUS(status)
     where = tty_bytes.replace(b"\r\n", b"\n") if stdout_kind == "tty" else out_bytes
-    label = f"stdin {stdin_kind}, stdout {stdout_kind}: status {code}, output {bytes(where)!r}"
+    label = f"stdin {stdin_kind}, stdout {stdout_kind}, TERM {term}: status {code}, output {bytes(where)!r}"
     if code not in expected:
         problem(f"{label}; expected status {' or '.join(map(str, expected))}")
     match = REPORT.fullmatch(bytes(where))
     if not match or int(match.group(1)) != code:
         problem(f"{label}; expected one line 'Runtime error {code:03d} <place>'")
+    if termios.tcgetattr(master) != modes_before:
+        problem(f"{label}; the terminal modes were left changed")
     for name, data in (("terminal", tty_bytes), ("standard output", out_bytes), ("standard error", err_bytes)):
         if b"\x1b" in data:
             problem(f"{label}; an escape byte was written to the {name}: {bytes(data)!r}")
@@ -157,8 +164,9 @@ def hangup_case(program, kind):
 
 
 def main(argv):
-    if len(argv) == 6 and argv[1] == "io":
-        io_case(argv[2], argv[3], argv[4], {int(s) for s in argv[5].split(",")})
+    if len(argv) in (6, 7) and argv[1] == "io":
+        term = argv[6] if len(argv) == 7 else "tmux-256color"
+        io_case(argv[2], argv[3], argv[4], {int(s) for s in argv[5].split(",")}, term)
     elif len(argv) == 4 and argv[1] == "hangup" and argv[3] in ("ctty", "noctty"):
         hangup_case(argv[2], argv[3])
     else:

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Standard input or output that is not a terminal: one "Runtime error" line, its status, no
-# escape byte anywhere, and no hang.
+# Standard input or output that is not a terminal, or a terminal type that cannot place the
+# cursor: one "Runtime error" line, its status, no escape byte anywhere, and no hang.
 source "$(dirname "$0")/lib.sh"
 
-# stdin  stdout  allowed statuses (with neither a terminal, either failure may be seen first)
+# stdin  stdout  allowed statuses (with neither a terminal, either failure may be seen first)  TERM
 cases=(
   "null tty  100"
   "tty  file 101"
   "tty  pipe 101"
   "null file 100,101"
   "null pipe 100,101"
+  "tty  tty  101 dumb"
+  "tty  tty  101 no-such-terminal"
+  "tty  tty  101 -"
 )
 failed=0
 for c in "${cases[@]}"; do
