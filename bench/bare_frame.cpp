@@ -1,9 +1,9 @@
 // The yardstick for start, key and exit times: a bare ncurses program that draws a framed page,
 // draws a second one on a key, and on the next key draws a closing frame and ends.
+#include <ncurses.h>
+
 #include <clocale>
 #include <cwchar>
-
-#include <ncurses.h>
 
 namespace {
 

@@ -17,7 +17,9 @@ std::uint64_t clears = 0;
 
 }  // namespace
 
-// The mangled names of console::Screen::Put(unsigned char) and console::Screen::Clear().
+// The mangled names of console::Screen::Put(unsigned char) and console::Screen::Clear(); the
+// linker's --wrap gives them these reserved names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" void __real__ZN7console6Screen3PutEh(console::Screen* screen, std::uint8_t ch);
 extern "C" void __real__ZN7console6Screen5ClearEv(console::Screen* screen);
 
@@ -30,6 +32,7 @@ extern "C" void __wrap__ZN7console6Screen5ClearEv(console::Screen* screen) {
   ++clears;
   __real__ZN7console6Screen5ClearEv(screen);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 int main() {
   try {
@@ -42,12 +45,13 @@ int main() {
       std::fprintf(stderr, "cell_count: no cell write was seen; is Screen::Put still out of line?\n");
       return 1;
     }
-    constexpr std::uint64_t kCells = console::Screen::kColumns * console::Screen::kRows;
+    constexpr std::uint64_t kCells = std::uint64_t{console::Screen::kColumns} * console::Screen::kRows;
     const std::uint64_t writes = cell_puts + clears * kCells;
-    std::printf("{\"key_waits\": %zu, \"glyph_writes\": %llu, \"clears\": %llu, \"cell_writes\": %llu, "
-                "\"allocations\": %zu}\n",
-                waits, static_cast<unsigned long long>(cell_puts), static_cast<unsigned long long>(clears),
-                static_cast<unsigned long long>(writes), allocations);
+    std::printf(
+        "{\"key_waits\": %zu, \"glyph_writes\": %llu, \"clears\": %llu, \"cell_writes\": %llu, "
+        "\"allocations\": %zu}\n",
+        waits, static_cast<unsigned long long>(cell_puts), static_cast<unsigned long long>(clears),
+        static_cast<unsigned long long>(writes), allocations);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cell_count: %s\n", e.what());
     return 1;

@@ -1,6 +1,7 @@
 // CPU of turning a whole run's screens into terminal bytes, as the terminal backend does at each
 // flush, with the control strings of xterm-256color; no terminal is written to.
 #include <benchmark/benchmark.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <exception>
 #include <optional>
 
+#include "alloc_counter.h"
 #include "console/renderer.h"
 #include "console/terminfo.h"
 #include "replay_keyboard.h"
@@ -21,7 +23,7 @@ class RenderingKeyboard : public bench::ReplayKeyboard {
     console::Frame frame = console::Render(shown_, screen, caps_);
     bytes_ += frame.bytes.size();
     ++frames_;
-    shown_ = std::move(frame.after);
+    shown_ = frame.after;
   }
   console::Key WaitKey(const console::Screen& screen) override {
     Show(screen);
@@ -50,12 +52,16 @@ void BM_WholeRunRendered(benchmark::State& state) {
     const console::Terminfo terminfo(null);
     const console::Capabilities caps = terminfo.capabilities();
     RenderingKeyboard keyboard(caps);
+    const std::size_t before = bench::AllocationCount();
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
     for (auto _ : state) {
       keyboard.Restart();
       bench::PlayWholeRun(keyboard);
     }
     state.counters["bytes_per_run"] = static_cast<double>(keyboard.bytes());
     state.counters["frames_per_run"] = static_cast<double>(keyboard.frames());
+    state.counters["allocs_per_run"] = benchmark::Counter(
+        static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
   }

@@ -16,9 +16,10 @@ constexpr std::size_t kMaxWaits = 200;
 
 }  // namespace
 
-console::Key ReplayKeyboard::WaitKey(const console::Screen&) {
+console::Key ReplayKeyboard::WaitKey(const console::Screen& /*screen*/) {
   const std::size_t at = waits_++;
-  if (at >= kMaxWaits) throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, "demasiadas teclas");
+  if (at >= kMaxWaits)
+    throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, "demasiadas teclas");
   return console::Key::Char(static_cast<std::uint8_t>(at < kTyped.size() ? kTyped[at] : 'S'));
 }
 

@@ -11,10 +11,10 @@ class ReplayKeyboard : public console::Backend {
  public:
   void Rewind() { waits_ = 0; }
 
-  void Show(const console::Screen&) override {}
+  void Show(const console::Screen& /*screen*/) override {}
   // The title key, JUAN PEREZ, 25/12/1960, then "S" at every page: it ends any page and opens
   // the pages of the missing numbers at the question.
-  console::Key WaitKey(const console::Screen&) override;
+  console::Key WaitKey(const console::Screen& screen) override;
 
   std::size_t waits() const { return waits_; }
 
