@@ -34,7 +34,7 @@ bench:
 	@cmake -S . -B $(BENCH_BUILD) -DVIDORAZO_BENCH=ON -DVIDORAZO_TESTS=OFF -DVIDORAZO_WERROR=OFF -DCMAKE_BUILD_TYPE=Release \
 	  > $(BENCH_BUILD).log 2>&1 && cmake --build $(BENCH_BUILD) -j $(JOBS) >> $(BENCH_BUILD).log 2>&1 \
 	  || { tail -40 $(BENCH_BUILD).log; exit 1; }
-	@cd bench && PYTHONDONTWRITEBYTECODE=1 $(PYTHON) -m unittest -q test_least_figure 2> ../$(BENCH_BUILD)/unittest.log \
+	@cd bench && PYTHONDONTWRITEBYTECODE=1 $(PYTHON) -m unittest discover -q -p "test_*.py" 2> ../$(BENCH_BUILD)/unittest.log \
 	  || { cat ../$(BENCH_BUILD)/unittest.log; exit 1; }
 	@$(BENCH_BUILD)/bench/vidorazo_cell_count > $(BENCH_BUILD)/cells.json
 	@$(BENCH_BUILD)/bench/vidorazo_run_bench --benchmark_repetitions=9 --benchmark_min_time=0.2 \
