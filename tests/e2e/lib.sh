@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Harness for the end-to-end tests, sourced by each tests/e2e/test_*.sh:
 #   test_x.sh PATH/TO/vidorazo [PATH/TO/run_screens]
 # Each test gets its own tmux server. Every run of the program is a session of that server in
@@ -9,6 +10,7 @@ export LC_ALL=C.UTF-8 LANG=C.UTF-8
 
 VIDORAZO=$(realpath "${1:?usage: $0 PATH/TO/vidorazo [PATH/TO/run_screens]}")
 RUN_SCREENS=${2:-}
+# shellcheck disable=SC2034 # for the tests that source this file
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_NAME=$(basename "$0" .sh)
 
@@ -36,7 +38,7 @@ trap e2e_cleanup EXIT
 fail() {
   echo "FAIL ($E2E_NAME): $*" >&2
   if [ -n "$SESSION" ] && tm has-session -t "$SESSION" 2>/dev/null; then
-    echo "--- screen ($(tm display -p -t "$SESSION" '#{pane_width}x#{pane_height}, cursor #{cursor_x},#{cursor_y}' 2>/dev/null)):" >&2
+    echo "--- screen ($(tm display -p -t "$SESSION" '#{pane_width}x#{pane_height}, cursor at column #{e|+:#{cursor_x},1}, row #{e|+:#{cursor_y},1}' 2>/dev/null)):" >&2
     tm capture-pane -p -t "$SESSION" >&2 || true
   fi
   if [ -n "$RUN" ] && [ -s "$RUN/stderr" ]; then
@@ -86,6 +88,7 @@ EOF
     new-session -d -s "$SESSION" -x "$cols" -y "$rows" \
     -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e TERM="$term" "sh '$RUN/wrap.sh'"
   wait_file "$RUN/pid" 10
+  # shellcheck disable=SC2034 # for the tests that source this file
   PID=$(cat "$RUN/pid")
 }
 

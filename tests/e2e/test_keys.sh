@@ -3,6 +3,7 @@
 # Ctrl-C, Ctrl-Z and Ctrl-\ change nothing while the name is typed and stop nothing; at a page
 # they are ordinary keys; a cursor key ends a page and its second code the next one; Delete
 # before the question answers it like "S".
+# shellcheck source=lib.sh disable=SC2119 # start_run takes no arguments here
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
 make_dumps "$dumps" "JUAN PEREZ" "25/12/1960" S
@@ -16,7 +17,7 @@ wait_screen "$(dump "$dumps" 2)"
 
 step "Ctrl-C, Ctrl-Z and Ctrl-\\ while the name is typed"
 type_text "JU"
-send C-c C-z 'C-\'
+send C-c C-z "C-\\"
 type_text "AN PEREZ"
 wait_name "JUAN PEREZ"
 [ "$(proc_state "$PID")" != T ] || fail "Ctrl-Z stopped the program"
@@ -31,7 +32,7 @@ send C-c
 wait_screen "$(dump "$dumps" 5)"
 send C-z
 wait_screen "$(dump "$dumps" 6)"
-send 'C-\'
+send "C-\\"
 wait_screen "$(dump "$dumps" 7)"
 
 step "a cursor key passes two pages"

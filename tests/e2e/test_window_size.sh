@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Windows too small, too large and resized in a storm: the notice while the window is too small
 # with no key taken meanwhile, the screen drawn whole once it fits, and the run where it was.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
 make_dumps "$dumps"
@@ -16,7 +17,9 @@ wait_notice() { poll 20 notice_for "$1" "$2" || fail "no notice for a window of 
 # Waits until the program has read every byte typed so far.
 all_read() { [ "$(unread_input)" = 0 ]; }
 wait_read() { poll 5 all_read || fail "typed keys were never read"; }
-alive() { [ ! -e "$RUN/status" ] && ! proc_ended "$PID" || fail "the program ended ($(cat "$RUN/status" 2>/dev/null))"; }
+alive() {
+  if [ -e "$RUN/status" ] || proc_ended "$PID"; then fail "the program ended ($(cat "$RUN/status" 2>/dev/null))"; fi
+}
 
 step "started at 60x20: the notice; a key typed meanwhile is not taken; at 80x25 the title whole"
 start_run -x 60 -y 20
