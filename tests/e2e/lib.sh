@@ -50,16 +50,18 @@ fail() {
 
 step() { echo "-- $*"; }
 
-# start_run [-x COLS] [-y ROWS] [-t TERM] [-p PROGRAM...]: a new session running the program
-# (or PROGRAM with its arguments, e.g. under valgrind); returns once its pid is known.
+# start_run [-x COLS] [-y ROWS] [-t TERM] [-s STTY-SETTINGS] [-p PROGRAM...]: a new session
+# running the program (or PROGRAM with its arguments, e.g. under valgrind), on a terminal first
+# set with `stty STTY-SETTINGS` when given; returns once its pid is known.
 start_run() {
-  local cols=80 rows=25 term=tmux-256color
+  local cols=80 rows=25 term=tmux-256color settings=""
   local -a program=("$VIDORAZO")
   while [ $# -gt 0 ]; do
     case $1 in
       -x) cols=$2; shift 2 ;;
       -y) rows=$2; shift 2 ;;
       -t) term=$2; shift 2 ;;
+      -s) settings=$2; shift 2 ;;
       -p) shift; program=("$@"); break ;;
       *) fail "start_run: unknown option $1" ;;
     esac
@@ -75,6 +77,7 @@ start_run() {
 cd '$RUN'
 export TERM='$term'
 ulimit -c 0
+${settings:+stty $settings}
 stty -g > stty.before
 sh -c 'echo \$\$ > pid.new && mv pid.new pid && exec "\$@"' sh $quoted 2> stderr
 echo \$? > status.new
