@@ -26,7 +26,8 @@ struct State {
   volatile sig_atomic_t armed = 0;
   int read_fd = -1;
   volatile sig_atomic_t write_fd = -1;
-  int tty_fd = -1;
+  int input_fd = -1;
+  int output_fd = -1;
   termios saved{};
   char restore[kMaxRestore] = {};
   std::size_t restore_length = 0;
@@ -48,8 +49,8 @@ void OnForwarded(int signal) {
 }
 
 void OnCrash(int signal) {
-  tcsetattr(state.tty_fd, TCSANOW, &state.saved);
-  WriteQuietly(state.tty_fd, state.restore, state.restore_length);
+  tcsetattr(state.input_fd, TCSANOW, &state.saved);
+  WriteQuietly(state.output_fd, state.restore, state.restore_length);
   for (std::size_t i = 0; i < kCrashes.size(); ++i) {
     if (kCrashes[i] == signal) sigaction(signal, &state.previous_crash[i], nullptr);
   }
@@ -67,14 +68,15 @@ void Install(int signal, void (*handler)(int), struct sigaction* previous) {
 
 }  // namespace
 
-SignalPipe::SignalPipe(int tty_fd, const termios& saved, std::string_view restore) {
+SignalPipe::SignalPipe(int input_fd, const termios& saved, int output_fd, std::string_view restore) {
   if (state.armed) throw std::logic_error("a second SignalPipe");
   if (restore.size() > kMaxRestore) restore = restore.substr(0, kMaxRestore);
   int fds[2];
   if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("pipe");
   state.read_fd = fds[0];
   state.write_fd = fds[1];
-  state.tty_fd = tty_fd;
+  state.input_fd = input_fd;
+  state.output_fd = output_fd;
   state.saved = saved;
   std::memcpy(state.restore, restore.data(), restore.size());
   state.restore_length = restore.size();

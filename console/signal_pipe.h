@@ -12,9 +12,10 @@ namespace console {
 class SignalPipe {
  public:
   // Catches TERM, HUP, INT, QUIT, TSTP, CONT and WINCH as bytes on the pipe, ignores PIPE, and
-  // on SEGV, BUS, FPE, ILL or ABRT sets `saved` on `tty_fd` and writes `restore` to it before
-  // the signal goes on to the handler that was there before. Only one may exist at a time.
-  SignalPipe(int tty_fd, const termios& saved, std::string_view restore);
+  // on SEGV, BUS, FPE, ILL or ABRT sets `saved` on `input_fd` and writes `restore` to
+  // `output_fd` before the signal goes on to the handler that was there before. Only one may
+  // exist at a time.
+  SignalPipe(int input_fd, const termios& saved, int output_fd, std::string_view restore);
   ~SignalPipe();
   SignalPipe(const SignalPipe&) = delete;
   SignalPipe& operator=(const SignalPipe&) = delete;

@@ -50,7 +50,7 @@ class TerminalBackend final : public Backend {
         caps_(terminfo_.capabilities()),
         restore_(terminfo_.ResetString() + std::string(kPasteOff)),
         modes_(in_),
-        signals_(in_, modes_.saved(), restore_),
+        signals_(in_, modes_.saved(), out_, restore_),
         decoder_(terminfo_.KeyStrings()) {
     size_ = WindowSizeNow();
     EnterRaw();
@@ -124,10 +124,14 @@ class TerminalBackend final : public Backend {
           raise(SIGSTOP);
           EnterRaw();
           size_ = WindowSizeNow();
+          own_stop_ = true;  // the SIGCONT that ended this stop needs no second redraw
           break;
         case SIGCONT:
-          EnterRaw();
-          size_ = WindowSizeNow();
+          if (!own_stop_) {
+            EnterRaw();
+            size_ = WindowSizeNow();
+          }
+          own_stop_ = false;
           break;
         case SIGHUP:
           // A hangup because the terminal went away is a failed read, not a request to stop.
@@ -168,6 +172,7 @@ class TerminalBackend final : public Backend {
   KeyDecoder decoder_;
   WindowSize size_;
   bool restored_ = true;
+  bool own_stop_ = false;
   std::optional<Painted> shown_;
   std::optional<WindowSize> notice_for_;
   std::deque<Key> keys_;

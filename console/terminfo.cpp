@@ -53,12 +53,12 @@ bool Decodable(const std::string& s) {
 Terminfo::Terminfo(int fd) {
   int error = 0;
   if (setupterm(nullptr, fd, &error) != OK) {
-    throw ConsoleFailure(ConsoleFailure::kWriteFailed, "sin una terminal conocida");
+    throw ConsoleFailure(ConsoleFailure::kWriteFailed, "al abrir la pantalla: terminal desconocida");
   }
   terminal_ = cur_term;
   if (Get("cup").empty()) {
     del_curterm(static_cast<TERMINAL*>(terminal_));
-    throw ConsoleFailure(ConsoleFailure::kWriteFailed, "en una terminal sin posicionar el cursor");
+    throw ConsoleFailure(ConsoleFailure::kWriteFailed, "al abrir la pantalla: la terminal no sabe situar el cursor");
   }
 }
 
