@@ -33,6 +33,7 @@ e2e_cleanup() {
   rm -rf "$WORK"
 }
 trap e2e_cleanup EXIT
+trap 'exit 1' INT TERM HUP
 
 # Prints the reason, the screen of the current run and what the program wrote to stderr.
 fail() {
@@ -84,7 +85,7 @@ echo \$? > status.new
 stty -g > stty.after
 mv status.new status
 printf '%s' '$SHELL_MARK'
-exec sleep 100000
+exec sleep 3600
 EOF
   # tmux gives the pane its default-terminal whatever -e says, so the wrapper sets TERM itself.
   tm start-server \; set -g status off \; set -g remain-on-exit on \; \
@@ -174,6 +175,11 @@ proc_state() {
   echo "${stat%% *}"
 }
 proc_ended() { case $(proc_state "$1") in gone | Z | X) return 0 ;; *) return 1 ;; esac; }
+# The pids of the children of a process.
+children_of() {
+  awk -v parent="$1" '{ sub(/^.*\) /, ""); if ($2 == parent) { sub(/^\/proc\//, "", FILENAME); sub(/\/stat$/, "", FILENAME); print FILENAME } }' \
+    /proc/[0-9]*/stat 2>/dev/null || true
+}
 # User plus system CPU time of a process, in clock ticks.
 cpu_ticks() {
   local stat

@@ -32,7 +32,8 @@ send Enter
 type_text "03/11/1975"
 send Enter
 wait_screen "$(dump "$dumps" 4)"
-first=$(pgrep -P "$PID")
+first=$(children_of "$PID")
+[ -n "$first" ] || fail "no program running under the shell"
 kill -s KILL "$first"
 wait_file "$RUN/stty.sane"
 wait_screen "$(dump "$dumps" 1)"
