@@ -53,7 +53,7 @@ void BM_WholeRunRendered(benchmark::State& state) {
     const console::Capabilities caps = terminfo.capabilities();
     RenderingKeyboard keyboard(caps);
     const std::size_t before = bench::AllocationCount();
-    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop never reads its variable
     for (auto _ : state) {
       keyboard.Restart();
       bench::PlayWholeRun(keyboard);

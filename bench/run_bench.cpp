@@ -14,7 +14,7 @@ void BM_WholeRun(benchmark::State& state) {
   std::size_t waits = 0;
   const std::size_t before = bench::AllocationCount();
   try {
-    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop never reads its variable
     for (auto _ : state) {
       waits = bench::PlayWholeRun();
       benchmark::ClobberMemory();
@@ -35,7 +35,7 @@ void BM_FullScreenOfCells(benchmark::State& state) {
   console::Console console(keyboard);
   constexpr int kCells = console::Screen::kColumns * console::Screen::kRows;
   const std::size_t before = bench::AllocationCount();
-  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop never reads its variable
   for (auto _ : state) {
     console.MoveCursor(1, 1);
     for (int i = 0; i < kCells - 1; ++i) console.WriteChar(static_cast<std::uint8_t>('A' + i % 26));
