@@ -175,10 +175,19 @@ proc_state() {
   echo "${stat%% *}"
 }
 proc_ended() { case $(proc_state "$1") in gone | Z | X) return 0 ;; *) return 1 ;; esac; }
-# The pids of the children of a process.
+# The pids of the children of a process (processes may vanish while /proc is read).
 children_of() {
-  awk -v parent="$1" '{ sub(/^.*\) /, ""); if ($2 == parent) { sub(/^\/proc\//, "", FILENAME); sub(/\/stat$/, "", FILENAME); print FILENAME } }' \
-    /proc/[0-9]*/stat 2>/dev/null || true
+  local parent=$1 stat fields ppid
+  for stat in /proc/[0-9]*/stat; do
+    { read -r fields <"$stat"; } 2>/dev/null || continue
+    fields=${fields##*) } # the state, then the parent's pid
+    ppid=${fields#* }
+    ppid=${ppid%% *}
+    if [ "$ppid" = "$parent" ]; then
+      stat=${stat#/proc/}
+      echo "${stat%/stat}"
+    fi
+  done
 }
 # User plus system CPU time of a process, in clock ticks.
 cpu_ticks() {
@@ -204,13 +213,28 @@ expect_terminal_restored() {
     fail "terminal modes changed: before $(cat "$RUN/stty.before"), after $(cat "$RUN/stty.after")"
   # The mark may wrap, or scroll the screen, when the program left the cursor in the last column.
   poll 5 mark_shown || fail "the shell's mark did not appear after the run"
-  [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is left hidden"
-  [ "$(pane '#{alternate_on}')" = 0 ] || fail "the terminal is left in the alternate screen"
+  local flag expected
+  for flag in cursor_flag=1 wrap_flag=1 alternate_on=0 keypad_flag=0 keypad_cursor_flag=0 \
+    insert_flag=0 origin_flag=0 mouse_any_flag=0; do
+    expected=${flag#*=}
+    flag=${flag%=*}
+    [ "$(pane "#{$flag}")" = "$expected" ] || fail "the terminal is left with $flag $(pane "#{$flag}")"
+  done
   local shown
   shown=$(screen_colours | tr -d '\n')
   [ "$(attributes_before "${shown%%"$SHELL_MARK"*}")" = "default default plain" ] ||
     fail "the shell's line is left coloured: $(printf '%q' "$(screen_colours | grep -F -- "${SHELL_MARK:0:1}")")"
+  expect_paste_mode_off
 }
+# Bracketed paste left on would wrap a paste into the shell in ESC[200~ ... ESC[201~, which the
+# terminal then echoes; with it off only the text shows.
+expect_paste_mode_off() {
+  stty -F "$(pane '#{pane_tty}')" echo echoctl # the modes are checked already; the probe needs echo
+  printf 'zz' >"$RUN/probe"
+  paste_bytes "$RUN/probe"
+  poll 5 pasted_plain || fail "a paste after the run reads $(screen | tr -d '\n' | grep -o -- "$SHELL_MARK.\{0,20\}")"
+}
+pasted_plain() { screen | tr -d '\n' | grep -qF -- "${SHELL_MARK}zz"; }
 mark_shown() { screen | tr -d '\n' | grep -qF -- "$SHELL_MARK"; }
 
 # The foreground, background and weight in force after the SGR codes of a captured row.
