@@ -101,7 +101,7 @@ poll() {
   local limit=$1
   shift
   local now=${EPOCHREALTIME/./}
-  local deadline=$((now + ${limit/./} * 1000000 / 10 ** $(frac_digits "$limit")))
+  local deadline=$((now + 10#${limit/./} * 1000000 / 10 ** $(frac_digits "$limit")))
   while ! "$@"; do
     now=${EPOCHREALTIME/./}
     [ "$now" -lt "$deadline" ] || return 1
