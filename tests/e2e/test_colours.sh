@@ -2,7 +2,7 @@
 # Colours as the terminal shows them: yellow on blue from the title screen to the last page (a
 # bright foreground of its own with 16 or more colours, bold yellow with 8), and the closing
 # notice in light grey on black with bold off; the shell's line after it uncoloured.
-# shellcheck source=lib.sh
+# shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
 make_dumps "$dumps" "A" "1/1/2000" N

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The prompts at their places over the introduction screen, the cursor where typing starts,
 # Spanish letters echoed, and Backspace and a lone Esc editing the line.
-# shellcheck source=lib.sh disable=SC2119 # start_run takes no arguments here
+# shellcheck source-path=SCRIPTDIR disable=SC2119 # start_run takes no arguments here
 source "$(dirname "$0")/lib.sh"
 name='NUÑEZ José ¿ü'
 dumps=$WORK/dumps

@@ -3,7 +3,7 @@
 # Ctrl-C, Ctrl-Z and Ctrl-\ change nothing while the name is typed and stop nothing; at a page
 # they are ordinary keys; a cursor key ends a page and its second code the next one; Delete
 # before the question answers it like "S".
-# shellcheck source=lib.sh disable=SC2119 # start_run takes no arguments here
+# shellcheck source-path=SCRIPTDIR disable=SC2119 # start_run takes no arguments here
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
 make_dumps "$dumps" "JUAN PEREZ" "25/12/1960" S

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Standard input or output that is not a terminal, or a terminal type that cannot place the
 # cursor: one "Runtime error" line, its status, no escape byte anywhere, and no hang.
-# shellcheck source=lib.sh
+# shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
 # stdin  stdout  allowed statuses (with neither a terminal, either failure may be seen first)  TERM

@@ -2,7 +2,7 @@
 # Hostile bytes typed or pasted into the name: nothing reaches the screen but the characters the
 # line accepts, the window title stays, a paste never edits or ends the line nor passes a page,
 # and the line stops at 126 characters.
-# shellcheck source=lib.sh disable=SC2119 # start_run takes no arguments here
+# shellcheck source-path=SCRIPTDIR disable=SC2119 # start_run takes no arguments here
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
 make_dumps "$dumps"

@@ -2,7 +2,7 @@
 # Signals from outside: the terminal is given back exactly as it was, and the program ends by
 # that signal (the shell sees 128 + its number). A crash signal is raised again after the
 # restore, so a sanitizer still reports it.
-# shellcheck source=lib.sh disable=SC2119 # start_run takes no arguments here
+# shellcheck source-path=SCRIPTDIR disable=SC2119 # start_run takes no arguments here
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
 make_dumps "$dumps"

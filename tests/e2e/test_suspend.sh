@@ -2,7 +2,7 @@
 # SIGTSTP while the name is typed: the terminal is the shell's while the program is stopped;
 # SIGCONT puts it back in raw mode with the screen drawn whole, and the typed part is kept. A
 # SIGSTOP from outside, then SIGCONT, redraws too.
-# shellcheck source=lib.sh disable=SC2119 # start_run takes no arguments here
+# shellcheck source-path=SCRIPTDIR disable=SC2119 # start_run takes no arguments here
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
 make_dumps "$dumps"

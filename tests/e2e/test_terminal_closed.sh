@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The terminal goes away under a program waiting for a key: it ends within a second and spins
 # no CPU on the way.
-# shellcheck source=lib.sh disable=SC2119 # start_run takes no arguments here
+# shellcheck source-path=SCRIPTDIR disable=SC2119 # start_run takes no arguments here
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
 make_dumps "$dumps"

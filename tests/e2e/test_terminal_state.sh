@@ -2,7 +2,7 @@
 # The terminal as the program finds it: modes that are not the usual ones are given back as they
 # were, not as some sane default; and after a run killed with SIGKILL (terminal left raw, the
 # screen full of its page) and `stty sane`, the next run draws its screens whole and works.
-# shellcheck source=lib.sh
+# shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
 make_dumps "$dumps" "KAREN LUZ" "03/11/1975" N

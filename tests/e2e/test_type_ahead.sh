@@ -2,7 +2,7 @@
 # Every key of a whole run but the last typed at once as soon as the title screen is up: each is
 # used in its turn, so the run stands at the Saturn square, waiting; the last key ends it with
 # status 0. A key lost, or one used out of its turn, leaves the run elsewhere at that point.
-# shellcheck source=lib.sh disable=SC2119 # start_run takes no arguments here
+# shellcheck source-path=SCRIPTDIR disable=SC2119 # start_run takes no arguments here
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
 # K is the name's one letter of value 2: a key used out of turn changes the pages shown.

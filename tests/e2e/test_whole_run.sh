@@ -2,7 +2,7 @@
 # A whole run in a real terminal, from the title screen to exit status 0, every screen the same
 # as in the same run played in the console model; then the terminal as it was, with the closing
 # notice still on it.
-# shellcheck source=lib.sh disable=SC2119 # start_run takes no arguments here
+# shellcheck source-path=SCRIPTDIR disable=SC2119 # start_run takes no arguments here
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
 make_dumps "$dumps" "JUAN PEREZ" "25/12/1960" S

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Windows too small, too large and resized in a storm: the notice while the window is too small
 # with no key taken meanwhile, the screen drawn whole once it fits, and the run where it was.
-# shellcheck source=lib.sh
+# shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
 make_dumps "$dumps"

@@ -2,7 +2,7 @@
 # One whole scripted run under valgrind in tmux, screen by screen against the console model:
 # no memory error and no leak, or valgrind's exit status 99 fails it.
 #   whole_run.sh PATH/TO/vidorazo PATH/TO/run_screens
-# shellcheck source=../e2e/lib.sh
+# shellcheck source-path=SCRIPTDIR/../e2e
 source "$(dirname "$0")/../e2e/lib.sh"
 if ! command -v valgrind >/dev/null 2>&1; then
   echo "SKIP: valgrind is not installed (apt-get install valgrind)"
