@@ -75,13 +75,19 @@ constexpr std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t& at
   return cp;
 }
 
+// Code points up to the last glyph of the printable cells (U+25A0), each with its byte or 0.
+inline constexpr char32_t kLastGlyph = 0x25A0;
+inline constexpr auto kByteOfGlyph = [] {
+  std::array<std::uint8_t, kLastGlyph + 1> table{};
+  for (int b = 0x20; b <= 0xFF; ++b) table[kGlyphs[b]] = static_cast<std::uint8_t>(b);
+  return table;
+}();
+
 // The byte whose glyph is `cp`, among the printable cells 32 to 255 (the ones that can be
 // typed or written as text); nullopt when the code page has no such cell.
 constexpr std::optional<std::uint8_t> ByteFor(char32_t cp) {
-  if (cp >= 0x20 && cp < 0x7F) return static_cast<std::uint8_t>(cp);
-  for (int b = 0x7F; b <= 0xFF; ++b)
-    if (kGlyphs[b] == cp) return static_cast<std::uint8_t>(b);
-  return std::nullopt;
+  if (cp > kLastGlyph || kByteOfGlyph[cp] == 0) return std::nullopt;
+  return kByteOfGlyph[cp];
 }
 
 // Number of screen columns of a UTF-8 text made of code page cells, or -1 when it holds a
