@@ -240,7 +240,7 @@ void KeyDecoder::Abandon(std::uint8_t b, std::vector<Key>& out) {
   Ground(b, out);
 }
 
-void KeyDecoder::Emit(Key key, std::vector<Key>& out) {
+void KeyDecoder::Emit(Key key, std::vector<Key>& out) const {
   if (pasting_) {
     if (key.ch < 0x20) return;  // a paste is text: no Enter, Backspace, Esc or command key
     key.pasted = true;

@@ -42,7 +42,7 @@ class KeyDecoder {
   void FinishSs3(std::uint8_t final, std::vector<Key>& out);
   bool FromExtra(char introducer, std::uint8_t final, std::vector<Key>& out);
   void Abandon(std::uint8_t b, std::vector<Key>& out);
-  void Emit(Key key, std::vector<Key>& out);
+  void Emit(Key key, std::vector<Key>& out) const;
 
   std::vector<std::pair<std::string, Key>> extra_;
   State state_ = State::kGround;

@@ -16,7 +16,8 @@ constexpr Scans kHome{71, 71, 119, 151}, kUp{72, 72, 141, 152}, kPgUp{73, 73, 13
     kPgDn{81, 81, 118, 161}, kIns{82, 82, 146, 162}, kDel{83, 83, 147, 163}, kBackTab{15, 15, 0, 0};
 
 constexpr Scans Function(int n) {  // F1 to F12
-  if (n <= 10) return Scans{std::uint8_t(58 + n), std::uint8_t(83 + n), std::uint8_t(93 + n), std::uint8_t(103 + n)};
+  if (n <= 10)
+    return Scans{std::uint8_t(58 + n), std::uint8_t(83 + n), std::uint8_t(93 + n), std::uint8_t(103 + n)};
   const int k = n - 11;
   return Scans{std::uint8_t(133 + k), std::uint8_t(135 + k), std::uint8_t(137 + k), std::uint8_t(139 + k)};
 }
@@ -28,16 +29,16 @@ struct Entry {
 };
 
 constexpr Entry<char> kLetters[] = {
-    {'A', kUp},          {'B', kDown},        {'C', kRight},       {'D', kLeft},        {'H', kHome},
-    {'F', kEnd},         {'P', Function(1)},  {'Q', Function(2)},  {'R', Function(3)},  {'S', Function(4)},
-    {'Z', kBackTab},
+    {'A', kUp},         {'B', kDown},       {'C', kRight},      {'D', kLeft},
+    {'H', kHome},       {'F', kEnd},        {'P', Function(1)}, {'Q', Function(2)},
+    {'R', Function(3)}, {'S', Function(4)}, {'Z', kBackTab},
 };
 
 constexpr Entry<int> kNumbers[] = {
-    {1, kHome},          {2, kIns},           {3, kDel},           {4, kEnd},           {5, kPgUp},
-    {6, kPgDn},          {7, kHome},          {8, kEnd},           {11, Function(1)},   {12, Function(2)},
-    {13, Function(3)},   {14, Function(4)},   {15, Function(5)},   {17, Function(6)},   {18, Function(7)},
-    {19, Function(8)},   {20, Function(9)},   {21, Function(10)},  {23, Function(11)},  {24, Function(12)},
+    {1, kHome},        {2, kIns},         {3, kDel},          {4, kEnd},          {5, kPgUp},
+    {6, kPgDn},        {7, kHome},        {8, kEnd},          {11, Function(1)},  {12, Function(2)},
+    {13, Function(3)}, {14, Function(4)}, {15, Function(5)},  {17, Function(6)},  {18, Function(7)},
+    {19, Function(8)}, {20, Function(9)}, {21, Function(10)}, {23, Function(11)}, {24, Function(12)},
 };
 
 constexpr Entry<char> kLinuxFunctions[] = {
@@ -46,17 +47,20 @@ constexpr Entry<char> kLinuxFunctions[] = {
 
 // The PC keyboard's rows: Alt-Q is 16, Alt-A 30, Alt-Z 44; Alt-1 is 120 and Alt-0 129.
 constexpr std::array<std::pair<const char*, std::uint8_t>, 4> kAltRows = {{
-    {"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}, {"1234567890", 120},
+    {"qwertyuiop", 16},
+    {"asdfghjkl", 30},
+    {"zxcvbnm", 44},
+    {"1234567890", 120},
 }};
 
 constexpr std::pair<char, std::uint8_t> kKeypad[] = {
-    {'M', 13},  {'X', '='}, {'j', '*'}, {'k', '+'}, {'l', ','}, {'m', '-'}, {'n', '.'}, {'o', '/'},
-    {'p', '0'}, {'q', '1'}, {'r', '2'}, {'s', '3'}, {'t', '4'}, {'u', '5'}, {'v', '6'}, {'w', '7'},
-    {'x', '8'}, {'y', '9'},
+    {'M', 13},  {'X', '='}, {'j', '*'}, {'k', '+'}, {'l', ','}, {'m', '-'},
+    {'n', '.'}, {'o', '/'}, {'p', '0'}, {'q', '1'}, {'r', '2'}, {'s', '3'},
+    {'t', '4'}, {'u', '5'}, {'v', '6'}, {'w', '7'}, {'x', '8'}, {'y', '9'},
 };
 
 std::uint8_t Pick(const Scans& s, Modifier m) {
-  const std::uint8_t chosen = m == Modifier::kShift ? s.shift
+  const std::uint8_t chosen = m == Modifier::kShift  ? s.shift
                               : m == Modifier::kCtrl ? s.ctrl
                               : m == Modifier::kAlt  ? s.alt
                                                      : s.plain;
@@ -65,7 +69,8 @@ std::uint8_t Pick(const Scans& s, Modifier m) {
 
 template <typename K, std::size_t N>
 std::optional<std::uint8_t> Lookup(const Entry<K> (&table)[N], K key, Modifier m) {
-  const auto it = std::find_if(std::begin(table), std::end(table), [&](const auto& e) { return e.key == key; });
+  const auto it =
+      std::find_if(std::begin(table), std::end(table), [&](const auto& e) { return e.key == key; });
   if (it == std::end(table)) return std::nullopt;
   return Pick(it->scans, m);
 }
@@ -96,7 +101,7 @@ std::optional<std::uint8_t> ScanForAlt(std::uint8_t ch) {
   if (ch >= 'A' && ch <= 'Z') ch = static_cast<std::uint8_t>(ch - 'A' + 'a');
   for (const auto& [keys, first] : kAltRows) {
     for (int i = 0; keys[i] != '\0'; ++i)
-      if (keys[i] == ch) return static_cast<std::uint8_t>(first + i);
+      if (static_cast<std::uint8_t>(keys[i]) == ch) return static_cast<std::uint8_t>(first + i);
   }
   return std::nullopt;
 }

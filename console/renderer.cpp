@@ -8,7 +8,8 @@ namespace {
 // Builds one frame, keeping track of the pen and the cursor as the bytes would leave them.
 class Painter {
  public:
-  Painter(const Capabilities& caps, Painted& state, std::string& out) : caps_(caps), state_(state), out_(out) {}
+  Painter(const Capabilities& caps, Painted& state, std::string& out)
+      : caps_(caps), state_(state), out_(out) {}
 
   void Clear() {
     Reset();
@@ -58,7 +59,8 @@ class Painter {
 
   // Writing again the unchanged cells up to the target, when they need no pen change.
   std::optional<std::string> ByRewriting(int row, int column) const {
-    if (state_.row != row || state_.column >= column || state_.column >= Screen::kColumns) return std::nullopt;
+    if (state_.row != row || state_.column >= column || state_.column >= Screen::kColumns)
+      return std::nullopt;
     std::string glyphs;
     for (int c = state_.column; c < column; ++c) {
       const Cell& cell = state_.screen.at(c + 1, row + 1);

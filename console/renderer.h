@@ -12,11 +12,11 @@ namespace console {
 
 // The terminal's control strings, already looked up (see terminfo.h). Positions are 0-based.
 struct Capabilities {
-  int colors = 0;                                // 8, 16, 256 ...; below 8 no colour at all
+  int colors = 0;  // 8, 16, 256 ...; below 8 no colour at all
   std::string clear, sgr0, bold;
   std::function<std::string(int row, int column)> cup;
-  std::function<std::string(int columns)> cuf;   // may be empty
-  std::array<std::string, 16> setaf;             // by terminal colour; empty where absent
+  std::function<std::string(int columns)> cuf;  // may be empty
+  std::array<std::string, 16> setaf;            // by terminal colour; empty where absent
   std::array<std::string, 8> setab;
 };
 

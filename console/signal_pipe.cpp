@@ -40,7 +40,7 @@ State state;
 
 void OnForwarded(int signal) {
   const int saved_errno = errno;
-  const unsigned char byte = static_cast<unsigned char>(signal);
+  const auto byte = static_cast<unsigned char>(signal);
   if (state.write_fd >= 0) {
     const ssize_t written = write(state.write_fd, &byte, 1);  // a full pipe drops the byte
     static_cast<void>(written);
@@ -73,7 +73,7 @@ SignalPipe::SignalPipe(int input_fd, const termios& saved, int output_fd, std::s
   if (restore.size() > kMaxRestore) restore = restore.substr(0, kMaxRestore);
   int fds[2];
   if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("pipe");
-  state.read_fd = fds[0];
+  state.read_fd = read_fd_ = fds[0];
   state.write_fd = fds[1];
   state.input_fd = input_fd;
   state.output_fd = output_fd;
@@ -82,13 +82,15 @@ SignalPipe::SignalPipe(int input_fd, const termios& saved, int output_fd, std::s
   state.restore_length = restore.size();
   state.armed = 1;
   Install(SIGPIPE, SIG_IGN, &state.previous_pipe);
-  for (std::size_t i = 0; i < kForwarded.size(); ++i) Install(kForwarded[i], OnForwarded, &state.previous_forwarded[i]);
+  for (std::size_t i = 0; i < kForwarded.size(); ++i)
+    Install(kForwarded[i], OnForwarded, &state.previous_forwarded[i]);
   for (std::size_t i = 0; i < kCrashes.size(); ++i) Install(kCrashes[i], OnCrash, &state.previous_crash[i]);
 }
 
 SignalPipe::~SignalPipe() {
   for (std::size_t i = 0; i < kCrashes.size(); ++i) sigaction(kCrashes[i], &state.previous_crash[i], nullptr);
-  for (std::size_t i = 0; i < kForwarded.size(); ++i) sigaction(kForwarded[i], &state.previous_forwarded[i], nullptr);
+  for (std::size_t i = 0; i < kForwarded.size(); ++i)
+    sigaction(kForwarded[i], &state.previous_forwarded[i], nullptr);
   sigaction(SIGPIPE, &state.previous_pipe, nullptr);
   const int write_fd = state.write_fd;
   state.write_fd = -1;
@@ -98,13 +100,13 @@ SignalPipe::~SignalPipe() {
   state.armed = 0;
 }
 
-int SignalPipe::fd() const { return state.read_fd; }
+int SignalPipe::fd() const { return read_fd_; }
 
-std::vector<int> SignalPipe::Drain() {
+std::vector<int> SignalPipe::Drain() const {
   std::vector<int> signals;
   unsigned char bytes[64];
   for (;;) {
-    const ssize_t n = read(state.read_fd, bytes, sizeof bytes);
+    const ssize_t n = read(read_fd_, bytes, sizeof bytes);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return signals;
     signals.insert(signals.end(), bytes, bytes + n);

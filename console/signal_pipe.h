@@ -23,7 +23,10 @@ class SignalPipe {
   // The read end, to poll beside the keyboard.
   int fd() const;
   // The signals that arrived since the last call, in order.
-  std::vector<int> Drain();
+  std::vector<int> Drain() const;
+
+ private:
+  int read_fd_ = -1;
 };
 
 }  // namespace console

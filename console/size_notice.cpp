@@ -59,7 +59,8 @@ std::string NoticeText(WindowSize size) {
 std::string RenderNotice(WindowSize size, const Capabilities& caps) {
   std::string out = caps.sgr0 + caps.clear;
   if (size.rows < 1 || size.columns < 1) return out;
-  const std::vector<std::u32string> lines = Wrap(Decode(NoticeText(size)), static_cast<std::size_t>(size.columns));
+  const std::vector<std::u32string> lines =
+      Wrap(Decode(NoticeText(size)), static_cast<std::size_t>(size.columns));
   for (int row = 0; row < size.rows && row < static_cast<int>(lines.size()); ++row) {
     std::u32string line = lines[row];
     if (row == size.rows - 1 && static_cast<int>(line.size()) >= size.columns) line.resize(size.columns - 1);

@@ -27,12 +27,15 @@ constexpr std::string_view kPasteOff = "\x1b[?2004l";
 const char* const kReadPlace = "al leer el teclado";
 
 int CheckedIn() {
-  if (!isatty(kIn)) throw ConsoleFailure(ConsoleFailure::kReadFailed, "al leer el teclado: la entrada no es una terminal");
+  if (!isatty(kIn))
+    throw ConsoleFailure(ConsoleFailure::kReadFailed, "al leer el teclado: la entrada no es una terminal");
   return kIn;
 }
 
 int CheckedOut() {
-  if (!isatty(kOut)) throw ConsoleFailure(ConsoleFailure::kWriteFailed, "al escribir en la pantalla: la salida no es una terminal");
+  if (!isatty(kOut))
+    throw ConsoleFailure(ConsoleFailure::kWriteFailed,
+                         "al escribir en la pantalla: la salida no es una terminal");
   return kOut;
 }
 
@@ -64,7 +67,7 @@ class TerminalBackend final : public Backend {
     notice_for_.reset();
     Frame frame = Render(shown_, screen, caps_);
     if (!frame.bytes.empty()) WriteAll(out_, frame.bytes);
-    shown_ = std::move(frame.after);
+    shown_ = frame.after;
   }
 
   Key WaitKey(const Screen& screen) override {
@@ -137,9 +140,7 @@ class TerminalBackend final : public Backend {
           // A hangup because the terminal went away is a failed read, not a request to stop.
           if (HungUp(in_)) throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
           [[fallthrough]];
-        default:
-          Restore();
-          throw SignalEnded(signal);
+        default: Restore(); throw SignalEnded(signal);
       }
     }
   }
@@ -154,7 +155,8 @@ class TerminalBackend final : public Backend {
     } else if (fds[0].revents & POLLIN) {
       char bytes[4096];
       const ssize_t n = read(in_, bytes, sizeof bytes);
-      if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
+      if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN))
+        throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
       if (n > 0) decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)), keys);
     } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
       throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);

@@ -8,7 +8,8 @@
 namespace console {
 
 TerminalModes::TerminalModes(int fd) : fd_(fd) {
-  if (tcgetattr(fd_, &saved_) != 0) throw ConsoleFailure(ConsoleFailure::kReadFailed, "al preparar el teclado");
+  if (tcgetattr(fd_, &saved_) != 0)
+    throw ConsoleFailure(ConsoleFailure::kReadFailed, "al preparar el teclado");
 }
 
 void TerminalModes::Raw() {
@@ -21,7 +22,8 @@ void TerminalModes::Raw() {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   // TCSANOW keeps keys typed ahead before the program started.
-  if (tcsetattr(fd_, TCSANOW, &raw) != 0) throw ConsoleFailure(ConsoleFailure::kReadFailed, "al preparar el teclado");
+  if (tcsetattr(fd_, TCSANOW, &raw) != 0)
+    throw ConsoleFailure(ConsoleFailure::kReadFailed, "al preparar el teclado");
 }
 
 void TerminalModes::Restore() noexcept { tcsetattr(fd_, TCSANOW, &saved_); }

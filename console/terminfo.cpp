@@ -26,16 +26,18 @@ struct KeyName {
 
 // terminfo names of keys; kf13 to kf24 are Shift with F1 to F12, kf25 Ctrl, kf49 Alt.
 constexpr KeyName kKeyNames[] = {
-    {"kcuu1", 72}, {"kcud1", 80}, {"kcub1", 75}, {"kcuf1", 77}, {"khome", 71},  {"kend", 79},
-    {"kpp", 73},   {"knp", 81},   {"kich1", 82}, {"kdch1", 83}, {"kcbt", 15},   {"kUP5", 141},
-    {"kDN5", 145}, {"kLFT5", 115}, {"kRIT5", 116}, {"kHOM5", 119}, {"kEND5", 117}, {"kNXT5", 118},
-    {"kPRV5", 132}, {"kIC5", 146}, {"kDC5", 147}, {"kUP3", 152}, {"kDN3", 160}, {"kLFT3", 155},
+    {"kcuu1", 72},  {"kcud1", 80},  {"kcub1", 75},  {"kcuf1", 77},  {"khome", 71},  {"kend", 79},
+    {"kpp", 73},    {"knp", 81},    {"kich1", 82},  {"kdch1", 83},  {"kcbt", 15},   {"kUP5", 141},
+    {"kDN5", 145},  {"kLFT5", 115}, {"kRIT5", 116}, {"kHOM5", 119}, {"kEND5", 117}, {"kNXT5", 118},
+    {"kPRV5", 132}, {"kIC5", 146},  {"kDC5", 147},  {"kUP3", 152},  {"kDN3", 160},  {"kLFT3", 155},
     {"kRIT3", 157}, {"kHOM3", 151}, {"kEND3", 159}, {"kPRV3", 153}, {"kNXT3", 161}, {"kIC3", 162},
     {"kDC3", 163},
 };
 
-std::uint8_t FunctionScan(int n) {  // kf1 to kf60 as F1 to F12 in four groups
-  const int group = (n - 1) / 12, key = (n - 1) % 12;
+// kf1 to kf60: F1 to F12 plain, with Shift, Ctrl, Ctrl-Shift (no PC code) and Alt.
+std::uint8_t FunctionScan(int n) {
+  const int group = (n - 1) / 12;
+  const int key = (n - 1) % 12;
   constexpr std::uint8_t kFirst[] = {59, 84, 94, 0, 104};
   constexpr std::uint8_t kEleventh[] = {133, 135, 137, 0, 139};
   if (key < 10) return kFirst[group] ? static_cast<std::uint8_t>(kFirst[group] + key) : 0;
@@ -58,13 +60,17 @@ Terminfo::Terminfo(int fd) {
   terminal_ = cur_term;
   if (Get("cup").empty()) {
     del_curterm(static_cast<TERMINAL*>(terminal_));
-    throw ConsoleFailure(ConsoleFailure::kWriteFailed, "al abrir la pantalla: la terminal no sabe situar el cursor");
+    throw ConsoleFailure(ConsoleFailure::kWriteFailed,
+                         "al abrir la pantalla: la terminal no sabe situar el cursor");
   }
 }
 
 Terminfo::~Terminfo() { del_curterm(static_cast<TERMINAL*>(terminal_)); }
 
+void Terminfo::Select() const { set_curterm(static_cast<TERMINAL*>(terminal_)); }
+
 Capabilities Terminfo::capabilities() const {
+  Select();
   Capabilities caps;
   caps.colors = tigetnum("colors");
   caps.clear = Get("clear");
@@ -74,28 +80,35 @@ Capabilities Terminfo::capabilities() const {
     caps.cup = [cup](int r, int c) { return Parameterised(cup, r, c); };
   if (const std::string cuf = Get("cuf"); !cuf.empty())
     caps.cuf = [cuf](int n) { return Parameterised(cuf, n); };
-  const std::string setaf = Get("setaf"), setab = Get("setab");
+  const std::string setaf = Get("setaf");
+  const std::string setab = Get("setab");
   if (setaf.empty() || setab.empty()) caps.colors = 0;
   for (int c = 0; caps.colors >= 8 && c < 16 && c < caps.colors; ++c) caps.setaf[c] = Parameterised(setaf, c);
   for (int c = 0; caps.colors >= 8 && c < 8; ++c) caps.setab[c] = Parameterised(setab, c);
   return caps;
 }
 
-std::string Terminfo::ResetString() const { return Get("sgr0") + Get("cnorm"); }
+std::string Terminfo::ResetString() const {
+  Select();
+  return Get("sgr0") + Get("cnorm");
+}
 
 std::vector<std::pair<std::string, Key>> Terminfo::KeyStrings() const {
+  Select();
   std::vector<std::pair<std::string, Key>> out;
   for (const auto& [name, scan] : kKeyNames) {
     if (std::string s = Get(name); Decodable(s)) out.emplace_back(s, Key::Scan(scan));
   }
   for (int n = 1; n <= 60; ++n) {
     const std::string name = "kf" + std::to_string(n);
-    if (std::string s = Get(name.c_str()); Decodable(s) && FunctionScan(n)) out.emplace_back(s, Key::Scan(FunctionScan(n)));
+    if (std::string s = Get(name.c_str()); Decodable(s) && FunctionScan(n))
+      out.emplace_back(s, Key::Scan(FunctionScan(n)));
   }
   return out;
 }
 
 WindowSize Terminfo::DefaultSize() const {
+  Select();
   return WindowSize{std::max(tigetnum("lines"), 0), std::max(tigetnum("cols"), 0)};
 }
 

@@ -29,6 +29,8 @@ class Terminfo {
   WindowSize DefaultSize() const;
 
  private:
+  void Select() const;  // makes this entry the one the lookups read
+
   void* terminal_;  // the loaded entry; kept opaque so that no one else sees term.h's macros
 };
 

@@ -32,7 +32,9 @@ TEST(FuzzCorpus, WhatTheLineHolds) {
     std::string line;
   };
   const Case cases[] = {
-      {"typed-name-and-date", "JUAN P\x90REZ \xa5" "and\xa3"},
+      {"typed-name-and-date",
+       "JUAN P\x90REZ \xa5"
+       "and\xa3"},
       {"paste-with-title-and-enters", "ANA"},
       {"paste-end-inside-unended-string", ""},
       {"controls-and-invalid-utf8", "C"},  // the ESC there is a typed Esc, which erases "AB"

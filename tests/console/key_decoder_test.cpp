@@ -86,22 +86,38 @@ TEST(KeyDecoder, TypedTextBecomesItsCodePageByte) {
       {{"█"}, {C(219)}},
       {{"ß"}, {C(225)}},
       {{"\u00a0"}, {C(255)}},
-      {{"Ú☺€a"}, {C('a')}},  // no cell of their own among the printable ones: refused
+      {{"Ú☺€a"}, {C('a')}},          // no cell of their own among the printable ones: refused
       {{"\xc3", "\x91"}, {C(165)}},  // split across reads
   });
 }
 
 TEST(KeyDecoder, InvalidUtf8AndEightBitControlsAreDropped) {
   ExpectCases({
-      {{"\xff\xfe" "a"}, {C('a')}},
-      {{"\x80\xbf" "a"}, {C('a')}},
-      {{"\xc3" "a"}, {C('a')}},            // broken off by a plain byte, which still counts
+      {{"\xff\xfe"
+        "a"},
+       {C('a')}},
+      {{"\x80\xbf"
+        "a"},
+       {C('a')}},
+      {{"\xc3"
+        "a"},
+       {C('a')}},  // broken off by a plain byte, which still counts
       {{"\xe2\x82\r"}, {C(13)}},
-      {{"\xc0\xaf" "a"}, {C('a')}},        // overlong '/'
-      {{"\xed\xa0\x80" "a"}, {C('a')}},    // surrogate
-      {{"\xf4\x90\x80\x80" "a"}, {C('a')}},  // past U+10FFFF
-      {{"\xc2\x9b" "A"}, {C('A')}},        // C1 CSI as UTF-8
-      {{"\x9b" "A"}, {C('A')}},            // C1 CSI as a raw byte
+      {{"\xc0\xaf"
+        "a"},
+       {C('a')}},  // overlong '/'
+      {{"\xed\xa0\x80"
+        "a"},
+       {C('a')}},  // surrogate
+      {{"\xf4\x90\x80\x80"
+        "a"},
+       {C('a')}},  // past U+10FFFF
+      {{"\xc2\x9b"
+        "A"},
+       {C('A')}},  // C1 CSI as UTF-8
+      {{"\x9b"
+        "A"},
+       {C('A')}},  // C1 CSI as a raw byte
   });
 }
 
@@ -114,7 +130,8 @@ TEST(KeyDecoder, CursorAndEditingKeysInEveryCommonForm) {
       {{"\x1b[2~", "\x1b[3~", "\x1b[5~", "\x1b[6~"}, {S(82), S(83), S(73), S(81)}},
       {{"\x1b[Z"}, {S(15)}},
       // xterm modifiers: ;2 Shift, ;3 Alt, ;5 Ctrl; Ctrl wins over Alt and Shift.
-      {{"\x1b[1;2A", "\x1b[1;5A", "\x1b[1;3A", "\x1b[1;7A", "\x1b[1;6A"}, {S(72), S(141), S(152), S(141), S(141)}},
+      {{"\x1b[1;2A", "\x1b[1;5A", "\x1b[1;3A", "\x1b[1;7A", "\x1b[1;6A"},
+       {S(72), S(141), S(152), S(141), S(141)}},
       {{"\x1b[1;5B", "\x1b[1;5D", "\x1b[1;5C", "\x1b[1;3B", "\x1b[1;3D", "\x1b[1;3C"},
        {S(145), S(115), S(116), S(160), S(155), S(157)}},
       {{"\x1b[1;5H", "\x1b[1;5F", "\x1b[5;5~", "\x1b[6;5~", "\x1b[2;5~", "\x1b[3;5~"},
@@ -122,7 +139,8 @@ TEST(KeyDecoder, CursorAndEditingKeysInEveryCommonForm) {
       {{"\x1b[1;3H", "\x1b[1;3F", "\x1b[5;3~", "\x1b[6;3~", "\x1b[2;3~", "\x1b[3;3~"},
        {S(151), S(159), S(153), S(161), S(162), S(163)}},
       // rxvt: Shift arrows as CSI a-d, Ctrl arrows as SS3 a-d, modifiers in the final byte.
-      {{"\x1b[a", "\x1bOa", "\x1bOd", "\x1b[5^", "\x1b[3^", "\x1b[2$"}, {S(72), S(141), S(115), S(132), S(147), S(82)}},
+      {{"\x1b[a", "\x1bOa", "\x1bOd", "\x1b[5^", "\x1b[3^", "\x1b[2$"},
+       {S(72), S(141), S(115), S(132), S(147), S(82)}},
       {{"\x1bO5A"}, {S(141)}},
   });
 }
@@ -144,9 +162,9 @@ TEST(KeyDecoder, FunctionKeysWithTheirModifiers) {
 
 TEST(KeyDecoder, AltWithLettersAndDigits) {
   ExpectCases({
-      {{"\x1bq", "\x1bp", "\x1b" "a", "\x1bl", "\x1bz", "\x1bm"}, {S(16), S(25), S(30), S(38), S(44), S(50)}},
-      {{"\x1b" "A", "\x1bQ"}, {S(30), S(16)}},
-      {{"\x1b" "1", "\x1b" "9", "\x1b" "0"}, {S(120), S(128), S(129)}},
+      {{"\x1bq", "\x1bp", "\033a", "\x1bl", "\x1bz", "\x1bm"}, {S(16), S(25), S(30), S(38), S(44), S(50)}},
+      {{"\033A", "\x1bQ"}, {S(30), S(16)}},
+      {{"\0331", "\0339", "\0330"}, {S(120), S(128), S(129)}},
   });
 }
 
@@ -178,29 +196,37 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
   ExpectCases({
       {{"\x1b]0;evil title\x07x"}, {C('x')}},
       {{"\x1b]0;evil title\x1b\\x"}, {C('x')}},
-      {{"\x1b]0;evil", "", "x"}, {C('x')}},           // an unended string gives up at the pause
-      {{"\x1b]0;a\x1b[Ax"}, {S(72), C('x')}},         // ESC inside a string starts a sequence
-      {{"\x1bPq#0;2;0;0;0\x1b\\x"}, {C('x')}},        // DCS
+      {{"\x1b]0;evil", "", "x"}, {C('x')}},     // an unended string gives up at the pause
+      {{"\x1b]0;a\x1b[Ax"}, {S(72), C('x')}},   // ESC inside a string starts a sequence
+      {{"\x1bPq#0;2;0;0;0\x1b\\x"}, {C('x')}},  // DCS
       {{"\x1b_apc\x1b\\\x1b^pm\x1b\\x"}, {C('x')}},
-      {{"\x1b]52;c;AAAA\x18x"}, {C('x')}},            // CAN cancels
+      {{"\x1b]52;c;AAAA\x18x"}, {C('x')}},  // CAN cancels
       {{"\x1b[?1;2c", "\x1b[>0;95;0c", "\x1b[<0;10;5M", "\x1b[M", "x"}, {C('x')}},
       {{"\x1b[I\x1b[O\x1b[99~\x1b[1;5X\x1b[2 q\x1b[5A\x1b[200;5~x"}, {C('x')}},
-      {{"\x1b[27;5;13~\x1b[13;5u\x1b[1:2A" "x"}, {C('x')}},
+      {{"\x1b[27;5;13~\x1b[13;5u\x1b[1:2A"
+        "x"},
+       {C('x')}},
       {{long_csi + "x"}, {C('x')}},
-      {{"\x1b[1;5\r"}, {C(13)}},                      // a control byte breaks the sequence off
+      {{"\x1b[1;5\r"}, {C(13)}},  // a control byte breaks the sequence off
       {{"\x1bO\x7f"}, {C(8)}},
-      {{"\x1b[[Z" "x"}, {C('x')}},
+      {{"\x1b[[Z"
+        "x"},
+       {C('x')}},
   });
 }
 
 TEST(KeyDecoder, PastedTextIsMarkedAndNeverAControlKey) {
   ExpectCases({
       {{"\x1b[200~AB\x1b[201~C"}, {P('A'), P('B'), C('C')}},
-      {{"\x1b[200~A\r\n\b\x7f\x1b\x03\t" "B\x1b[201~\r"}, {P('A'), P('B'), C(13)}},
-      {{"\x1b[200~\x1b[A\x1bOP\x1b" "a\x1b]0;t\x07Ñ\x1b[201~"}, {P(165)}},
-      {{"\x1b[200~\x1b", "", "x"}, {P('x')}},     // the pause that ends an Esc does not end the paste...
-      {{"\x1b[200~x", "", "\r"}, {P('x'), C(13)}},  // ...a silence as long as a paste's wait does
-      {{"\x1b[200~\x1b]0;evil\x1b[201~\r"}, {C(13)}},      // an unended string does not hide the end
+      {{"\x1b[200~A\r\n\b\x7f\x1b\x03\t"
+        "B\x1b[201~\r"},
+       {P('A'), P('B'), C(13)}},
+      {{"\x1b[200~\x1b[A\x1bOP\x1b"
+        "a\x1b]0;t\x07Ñ\x1b[201~"},
+       {P(165)}},
+      {{"\x1b[200~\x1b", "", "x"}, {P('x')}},          // the pause that ends an Esc does not end the paste...
+      {{"\x1b[200~x", "", "\r"}, {P('x'), C(13)}},     // ...a silence as long as a paste's wait does
+      {{"\x1b[200~\x1b]0;evil\x1b[201~\r"}, {C(13)}},  // an unended string does not hide the end
       {{"\x1b[201~\r"}, {C(13)}},
   });
   KeyDecoder decoder;

@@ -42,7 +42,8 @@ class FakeTerminal {
     bool written = false;
   };
 
-  FakeTerminal(int rows, int columns) : rows_(rows), columns_(columns), cells_(rows * columns) {}
+  FakeTerminal(int rows, int columns)
+      : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows) * columns) {}
 
   // Empty when every byte was understood, else what went wrong.
   std::string Play(std::string_view bytes) {
@@ -60,7 +61,8 @@ class FakeTerminal {
         --column_, ++at;
       } else {
         const auto cp = cp437::DecodeUtf8(bytes, at);
-        if (!cp || *cp < 0x20 || (*cp >= 0x7F && *cp < 0xA0)) return "control or invalid byte " + std::to_string(b);
+        if (!cp || *cp < 0x20 || (*cp >= 0x7F && *cp < 0xA0))
+          return "control or invalid byte " + std::to_string(b);
         if (column_ >= columns_) return "write past the last column";
         cells_[row_ * columns_ + column_++] = Cell{*cp, pen_, true};
       }
@@ -97,7 +99,8 @@ class FakeTerminal {
           row_ = column_ = 0;
           return "";
         }
-        if (p.size() != 2 || p[0] < 1 || p[0] > rows_ || p[1] < 1 || p[1] > columns_) return "cup off the window";
+        if (p.size() != 2 || p[0] < 1 || p[0] > rows_ || p[1] < 1 || p[1] > columns_)
+          return "cup off the window";
         row_ = p[0] - 1, column_ = p[1] - 1;
         return "";
       case 'C':
@@ -109,12 +112,18 @@ class FakeTerminal {
         return "";
       case 'm':
         for (int v : p) {
-          if (v == 0) pen_ = Pen{};
-          else if (v == 1) pen_.bold = true;
-          else if (v >= 30 && v <= 37) pen_.foreground = v - 30;
-          else if (v >= 90 && v <= 97) pen_.foreground = v - 90 + 8;
-          else if (v >= 40 && v <= 47) pen_.background = v - 40;
-          else return "unknown SGR " + std::to_string(v);
+          if (v == 0)
+            pen_ = Pen{};
+          else if (v == 1)
+            pen_.bold = true;
+          else if (v >= 30 && v <= 37)
+            pen_.foreground = v - 30;
+          else if (v >= 90 && v <= 97)
+            pen_.foreground = v - 90 + 8;
+          else if (v >= 40 && v <= 47)
+            pen_.background = v - 40;
+          else
+            return "unknown SGR " + std::to_string(v);
         }
         return "";
       default: return std::string("unknown final ") + c;
@@ -137,7 +146,8 @@ class FakeTerminal {
     }
   }
   if (term.row() != screen.cursor_row() - 1 || term.column() != screen.cursor_column() - 1)
-    return ::testing::AssertionFailure() << "cursor at (" << term.column() + 1 << ", " << term.row() + 1 << ")";
+    return ::testing::AssertionFailure()
+           << "cursor at (" << term.column() + 1 << ", " << term.row() + 1 << ")";
   return ::testing::AssertionSuccess();
 }
 
@@ -158,7 +168,9 @@ TEST(Renderer, TerminalMatchesTheModelAfterEveryFrame) {
           case 0: screen.MoveCursor(1 + pick(80), 1 + pick(25)); break;
           case 1: screen.SetForeground(pick(16)); break;
           case 2: screen.SetBackground(pick(8)); break;
-          case 3: if (pick(20) == 0) screen.Clear(); break;
+          case 3:
+            if (pick(20) == 0) screen.Clear();
+            break;
           case 4: screen.NewLine(); break;
           default: screen.Put(static_cast<std::uint8_t>(pick(4) ? 32 + pick(224) : pick(256))); break;
         }
@@ -198,13 +210,15 @@ TEST(Renderer, SendsOnlyWhatChanged) {
       {"cursor one back", [](Screen& s) { s.MoveCursor(26, 15); }, "\b"},
       {"cursor to the next row's start", [](Screen& s) { s.MoveCursor(1, 16); }, "\r\n"},
       {"cursor elsewhere", [](Screen& s) { s.MoveCursor(5, 3); }, "\x1b[3;5H"},
-      {"a run is one move", [](Screen& s) { s.MoveCursor(5, 3), s.Put('a'), s.Put('b'), s.MoveCursor(27, 15); },
+      {"a run is one move",
+       [](Screen& s) { s.MoveCursor(5, 3), s.Put('a'), s.Put('b'), s.MoveCursor(27, 15); },
        "\x1b[3;5Hab\x1b[15;27H"},
-      {"a short unchanged gap is written again", [](Screen& s) { s.Put('a'), s.MoveCursor(30, 15), s.Put('b'); },
-       "a  b"},
+      {"a short unchanged gap is written again",
+       [](Screen& s) { s.Put('a'), s.MoveCursor(30, 15), s.Put('b'); }, "a  b"},
       {"a long gap is skipped", [](Screen& s) { s.Put('a'), s.MoveCursor(60, 15), s.Put('b'); },
        "a\x1b[32Cb"},
-      {"colour only where it changes", [](Screen& s) { s.SetForeground(7), s.Put('a'), s.Put('b'), s.SetForeground(14), s.Put('c'); },
+      {"colour only where it changes",
+       [](Screen& s) { s.SetForeground(7), s.Put('a'), s.Put('b'), s.SetForeground(14), s.Put('c'); },
        "\x1b[37mab\x1b[93mc"},
       {"blank cells keep their background", [](Screen& s) { s.SetBackground(4), s.Put(' '); }, "\x1b[41m "},
   };
@@ -218,9 +232,12 @@ TEST(Renderer, SendsOnlyWhatChanged) {
 TEST(Renderer, FirstFrameClearsThenPaintsEveryCell) {
   Painting p(256);
   const std::string bytes = console::Render(std::nullopt, p.screen, Ansi(256)).bytes;
-  EXPECT_EQ(bytes.rfind("\x1b[0m\x1b[H\x1b[2J\x1b[93m\x1b[44m", 0), 0u);
-  EXPECT_EQ(bytes.size(), std::string("\x1b[0m\x1b[H\x1b[2J\x1b[93m\x1b[44m").size() + 80 * 25 + 24 * 2 +
-                              std::string("\x1b[15;27H").size());
+  const std::string start = "\x1b[0m\x1b[H\x1b[2J\x1b[93m\x1b[44m";
+  EXPECT_EQ(bytes.rfind(start, 0), 0u);
+  // Every cell once, a CR LF before each row after the first, one move to the cursor.
+  const std::size_t cells = 2000;
+  const std::size_t row_starts = 48;
+  EXPECT_EQ(bytes.size(), start.size() + cells + row_starts + std::string("\x1b[15;27H").size());
 }
 
 TEST(Renderer, BrightColoursWithEightColoursAreBold) {
@@ -229,9 +246,9 @@ TEST(Renderer, BrightColoursWithEightColoursAreBold) {
     std::string bytes;
   };
   const Case cases[] = {
-      {14, 1, "a"},                                  // unchanged: yellow on blue is bold, 3, 4
-      {6, 1, "\x1b[0m\x1b[33m\x1b[44ma"},              // brown: bold off, so everything again
-      {12, 1, "\x1b[31ma"},                          // light red: bold stays
+      {14, 1, "a"},                        // unchanged: yellow on blue is bold, 3, 4
+      {6, 1, "\x1b[0m\x1b[33m\x1b[44ma"},  // brown: bold off, so everything again
+      {12, 1, "\x1b[31ma"},                // light red: bold stays
       {7, 0, "\x1b[0m\x1b[37m\x1b[40ma"},
   };
   for (const Case& c : cases) {
@@ -250,7 +267,8 @@ TEST(SizeNotice, FitsAnyWindowWithoutWritingItsLastCell) {
   struct Case {
     int rows, columns;
   };
-  for (const Case& c : {Case{20, 60}, Case{24, 80}, Case{25, 79}, Case{3, 10}, Case{1, 1}, Case{1, 2}, Case{2, 1}, Case{100, 5}}) {
+  for (const Case& c : {Case{20, 60}, Case{24, 80}, Case{25, 79}, Case{3, 10}, Case{1, 1}, Case{1, 2},
+                        Case{2, 1}, Case{100, 5}}) {
     FakeTerminal term(c.rows, c.columns);
     const std::string bytes = console::RenderNotice({c.rows, c.columns}, Ansi(256));
     ASSERT_EQ(term.Play(bytes), "") << c.columns << "x" << c.rows;

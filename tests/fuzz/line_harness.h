@@ -36,7 +36,7 @@ inline console::Capabilities AnsiCapabilities() {
 // What the renderer sends may hold only its own sequences and valid UTF-8 glyphs.
 inline std::string CheckOutput(std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size();) {
-    const unsigned char b = static_cast<unsigned char>(bytes[at]);
+    const auto b = static_cast<unsigned char>(bytes[at]);
     if (b == 0x1B) {
       if (at + 1 >= bytes.size() || bytes[at + 1] != '[') return "escape that is not ours in the output";
       at += 2;
@@ -63,7 +63,8 @@ class DecodedKeyboard : public console::Backend {
 
   void Show(const console::Screen& screen) override {
     const console::Frame frame = console::Render(shown_, screen, caps_);
-    if (const std::string broken = CheckOutput(frame.bytes); !broken.empty() && broken_.empty()) broken_ = broken;
+    if (const std::string broken = CheckOutput(frame.bytes); !broken.empty() && broken_.empty())
+      broken_ = broken;
     shown_ = frame.after;
   }
 
@@ -141,7 +142,8 @@ inline LineResult RunLine(std::string_view bytes) {
     con.ReadInputChar();
     for (;;) con.GetKey();
   } catch (const console::ConsoleFailure& failure) {
-    if (failure.code() != console::ConsoleFailure::kReadFailed) return broken("a failure other than the end of input");
+    if (failure.code() != console::ConsoleFailure::kReadFailed)
+      return broken("a failure other than the end of input");
   }
   result.broken = keyboard.broken();
   return result;
