@@ -11,6 +11,7 @@ namespace cp437 {
 
 // Unicode code point drawn for each byte. Bytes below 32 carry the standard graphic glyphs so
 // that every cell can be drawn, although the program never writes them.
+// clang-format off
 inline constexpr std::array<char32_t, 256> kGlyphs = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -45,6 +46,7 @@ inline constexpr std::array<char32_t, 256> kGlyphs = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 // Decodes one UTF-8 sequence at `at`; returns the code point and advances `at`, or nullopt
 // for an invalid, overlong or truncated sequence.
@@ -56,7 +58,8 @@ constexpr std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t& at
   if (lead < 0x80) {
     ++at;
     return lead;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) {
     extra = 1, cp = lead & 0x1F;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
     extra = 2, cp = lead & 0x0F;

@@ -9,7 +9,8 @@ namespace numerology {
 // Value of each byte; 0 for the bytes that carry none.
 inline constexpr std::array<std::uint8_t, 256> kLetterValue = [] {
   std::array<std::uint8_t, 256> table{};
-  for (int letter = 'A'; letter <= 'Z'; ++letter) table[letter] = static_cast<std::uint8_t>((letter - 'A') % 9 + 1);
+  for (int letter = 'A'; letter <= 'Z'; ++letter)
+    table[letter] = static_cast<std::uint8_t>((letter - 'A') % 9 + 1);
   return table;
 }();
 

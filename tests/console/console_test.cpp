@@ -87,11 +87,12 @@ TEST(LineInput, EditingKeys) {
       {"enter alone", [](ScriptedKeyboard&) {}, "\r\n"},
       {"backspace", [](ScriptedKeyboard& k) { k.Type("ANX").Type("\b").Type("A"); }, "ANA\r\n"},
       {"backspace on empty line", [](ScriptedKeyboard& k) { k.Type("\b\bA"); }, "A\r\n"},
-      {"escape erases all", [](ScriptedKeyboard& k) { k.Type("XYZ\x1b" "AB"); }, "AB\r\n"},
-      {"controls ignored", [](ScriptedKeyboard& k) { k.Type("A\x03\x1a\x1c\t\x01" "B"); }, "AB\r\n"},
-      {"keys without character ignored", [](ScriptedKeyboard& k) { k.Type("A").Scan(75).Scan(83).Type("B"); }, "AB\r\n"},
-      {"pasted controls ignored", [](ScriptedKeyboard& k) { k.Paste("A\r\b\x1b" "B"); }, "AB\r\n"},
-      {"codes above 127 kept", [](ScriptedKeyboard& k) { k.Type("Núñez É"); }, "N\xa3\xa4" "ez \x90\r\n"},
+      {"escape erases all", [](ScriptedKeyboard& k) { k.Type("XYZ\033AB"); }, "AB\r\n"},
+      {"controls ignored", [](ScriptedKeyboard& k) { k.Type("A\003\032\034\t\001B"); }, "AB\r\n"},
+      {"keys without character ignored", [](ScriptedKeyboard& k) { k.Type("A").Scan(75).Scan(83).Type("B"); },
+       "AB\r\n"},
+      {"pasted controls ignored", [](ScriptedKeyboard& k) { k.Paste("A\r\b\033B"); }, "AB\r\n"},
+      {"codes above 127 kept", [](ScriptedKeyboard& k) { k.Type("Núñez É"); }, "N\243\244ez \220\r\n"},
   };
   for (const Case& c : cases) {
     ScriptedKeyboard keys;

@@ -80,7 +80,7 @@ TEST(Entry, EmptyNameIsLengthZero) {
 TEST(Entry, NameStoredExactlyAsTyped) {
   const auto e = Enter({"  josé Núñez ", "25/12/1960"});
   EXPECT_EQ(e.person.NameLength, 13);
-  EXPECT_EQ(Bytes(e.person.Name, 1, 13), "  jos\x82 N\xa3\xa4" "ez ");
+  EXPECT_EQ(Bytes(e.person.Name, 1, 13), "  jos\202 N\243\244ez ");
 }
 
 TEST(Entry, NameKeepsFirstFiftyOfALongLine) {

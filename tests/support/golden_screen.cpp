@@ -37,7 +37,8 @@ std::string SideBySide(const console::Screen& screen, const Rows& expected, cons
   return os.str();
 }
 
-::testing::AssertionResult Compare(const console::Screen& screen, const Rows& expected, const Cursor* cursor) {
+::testing::AssertionResult Compare(const console::Screen& screen, const Rows& expected,
+                                   const Cursor* cursor) {
   bool same = true;
   for (int row = 1; row <= console::Screen::kRows; ++row) same &= RowText(screen, row) == expected[row - 1];
   if (cursor) same &= screen.cursor_column() == cursor->column && screen.cursor_row() == cursor->row;

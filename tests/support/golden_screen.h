@@ -1,11 +1,11 @@
 // Golden screens: a page stated as 25 literal rows, compared with the console model.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "console/screen.h"
 

@@ -34,7 +34,7 @@ ScriptedKeyboard& ScriptedKeyboard::Press(console::Key key) {
   return *this;
 }
 
-void ScriptedKeyboard::Show(const console::Screen&) {}
+void ScriptedKeyboard::Show(const console::Screen& /*screen*/) {}
 
 console::Key ScriptedKeyboard::WaitKey(const console::Screen& screen) {
   ++waits_;
