@@ -28,12 +28,17 @@ class Painter {
 
   void MoveTo(int row, int column) {
     if (state_.row == row && state_.column == column) return;
-    std::string best = caps_.cup(row, column);
-    Consider(best, ByRewriting(row, column));
-    Consider(best, ByForward(row, column));
-    Consider(best, ByReturn(row, column));
-    if (state_.row == row && state_.column == column + 1 && state_.column < Screen::kColumns) best = "\b";
-    out_ += best;
+    // One byte back beats any other move. Appended here rather than assigned to `best`: GCC 12
+    // at -O2 reports a false -Wrestrict on assigning the literal over the cup string.
+    if (state_.row == row && state_.column == column + 1 && state_.column < Screen::kColumns) {
+      out_ += '\b';
+    } else {
+      std::string best = caps_.cup(row, column);
+      Consider(best, ByRewriting(row, column));
+      Consider(best, ByForward(row, column));
+      Consider(best, ByReturn(row, column));
+      out_ += best;
+    }
     state_.row = row;
     state_.column = column;
   }

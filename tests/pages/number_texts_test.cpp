@@ -71,7 +71,9 @@ void ExpectShape(const Shape& s) {
   EXPECT_EQ(lines.front().utf8(), s.first);
   EXPECT_EQ(lines.back().utf8(), s.last);
   EXPECT_EQ(lines.back().columns(), s.last_length);
-  EXPECT_TRUE(lines.back().utf8().ends_with(" " + std::string(s.polarity)));
+  const std::string_view last = lines.back().utf8();
+  EXPECT_TRUE(last.size() > s.polarity.size() && last.ends_with(s.polarity) &&
+              last[last.size() - s.polarity.size() - 1] == ' ');
   for (std::size_t i = 0; i < lines.size(); ++i)
     ExpectLineShape(lines[i], i, s.full_width, i + 1 < lines.size());
 }
