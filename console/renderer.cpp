@@ -5,14 +5,48 @@
 namespace console {
 namespace {
 
+bool Blank(const Cell& cell) { return cp437::kGlyphs[cell.ch] == U' '; }
+
+// What the terminal shows of `a` and `b` is the same: a blank's foreground cannot be seen, and
+// an erased blank has the default one anyway.
+bool LooksAlike(const Cell& a, const Cell& b, int colors) {
+  if (a == b) return true;
+  if (Blank(a) && Blank(b)) return PenFor(a.colour, colors).background == PenFor(b.colour, colors).background;
+  return a.ch == b.ch && PenFor(a.colour, colors) == PenFor(b.colour, colors);
+}
+
+// A row's blanks from a changed blank on: all of one background, up to `end`.
+struct BlankRun {
+  int column = 0;
+  int end = 0;           // first cell past the run (kColumns: the run reaches the row's end)
+  int changed_end = 0;   // past the last cell of the run that changes
+  int next_change = -1;  // the row's next changing cell after the run; -1 when none
+};
+
+BlankRun FindRun(const Screen& shown, const Screen& next, int row, int column, int colors) {
+  const auto changes = [&](int c) {
+    return !LooksAlike(shown.at(c + 1, row + 1), next.at(c + 1, row + 1), colors);
+  };
+  const Cell& first = next.at(column + 1, row + 1);
+  BlankRun run{column, column, column + 1, -1};
+  for (; run.end < Screen::kColumns && LooksAlike(next.at(run.end + 1, row + 1), first, colors); ++run.end)
+    if (changes(run.end)) run.changed_end = run.end + 1;
+  for (int c = run.end; c < Screen::kColumns && run.next_change < 0; ++c)
+    if (changes(c)) run.next_change = c;
+  return run;
+}
+
 // Builds one frame, keeping track of the pen and the cursor as the bytes would leave them.
 class Painter {
  public:
   Painter(const Capabilities& caps, Painted& state, std::string& out)
       : caps_(caps), state_(state), out_(out) {}
 
-  void Clear() {
-    Reset();
+  // With bce the cleared cells take the background of `colour`, else the default one. When
+  // `reset`, the pen the terminal has is not known.
+  void Clear(Colour colour, bool reset) {
+    if (reset) Reset();
+    if (caps_.bce) SetPen(BlankPen(PenFor(colour, caps_.colors)));
     out_ += caps_.clear;
     state_.row = 0;
     state_.column = 0;
@@ -20,32 +54,49 @@ class Painter {
 
   void Put(int row, int column) {
     MoveTo(row, column);
-    const Cell& cell = state_.screen.at(column + 1, row + 1);
-    SetPen(PenFor(cell.colour, caps_.colors));
+    const Cell& cell = At(row, column);
+    SetPen(PenOf(cell));
     cp437::AppendUtf8(cell.ch, out_);
     ++state_.column;
   }
 
-  void MoveTo(int row, int column) {
-    if (state_.row == row && state_.column == column) return;
-    // One byte back beats any other move. Appended here rather than assigned to `best`: GCC 12
-    // at -O2 reports a false -Wrestrict on assigning the literal over the cup string.
-    if (state_.row == row && state_.column == column + 1 && state_.column < Screen::kColumns) {
-      out_ += '\b';
-    } else {
-      std::string best = caps_.cup(row, column);
-      Consider(best, ByRewriting(row, column));
-      Consider(best, ByForward(row, column));
-      Consider(best, ByReturn(row, column));
-      out_ += best;
+  bool CanErase() const { return caps_.bce && (!caps_.el.empty() || caps_.ech); }
+
+  // Blanks the run's changing cells with one erase, when that and the move after it are shorter
+  // than writing them. The cursor stays where the erase starts.
+  bool Erase(const BlankRun& run, int row) {
+    const bool to_row_end = run.end == Screen::kColumns && !caps_.el.empty();
+    const int count = run.changed_end - run.column;
+    if (!to_row_end && !caps_.ech) return false;
+    const std::string erase = to_row_end ? caps_.el : caps_.ech(count);
+    // Moving there and the pen are the same either way, and the pen makes some moves possible.
+    MoveTo(row, run.column);
+    SetPen(PenOf(At(row, run.column)));
+    std::size_t erased = erase.size();
+    auto written = static_cast<std::size_t>(count);
+    if (run.next_change >= 0) {
+      erased += Move(row, run.column, row, run.next_change).size();
+      written += Move(row, run.changed_end, row, run.next_change).size();
     }
+    if (erased >= written) return false;
+    out_ += erase;
+    return true;
+  }
+
+  void MoveTo(int row, int column) {
+    out_ += Move(state_.row, state_.column, row, column);
     state_.row = row;
     state_.column = column;
   }
 
  private:
-  static void Consider(std::string& best, const std::optional<std::string>& other) {
-    if (other && other->size() < best.size()) best = *other;
+  const Cell& At(int row, int column) const { return state_.screen.at(column + 1, row + 1); }
+
+  // A blank needs only its background: the pen's foreground and bold can stay.
+  Pen BlankPen(const Pen& want) const { return Pen{state_.pen.foreground, want.background, state_.pen.bold}; }
+  Pen PenOf(const Cell& cell) const {
+    const Pen pen = PenFor(cell.colour, caps_.colors);
+    return Blank(cell) ? BlankPen(pen) : pen;
   }
 
   void Reset() {
@@ -62,40 +113,126 @@ class Painter {
     state_.pen = want;
   }
 
-  // Writing again the unchanged cells up to the target, when they need no pen change.
-  std::optional<std::string> ByRewriting(int row, int column) const {
-    if (state_.row != row || state_.column >= column || state_.column >= Screen::kColumns)
-      return std::nullopt;
-    std::string glyphs;
-    for (int c = state_.column; c < column; ++c) {
-      const Cell& cell = state_.screen.at(c + 1, row + 1);
-      if (!(PenFor(cell.colour, caps_.colors) == state_.pen)) return std::nullopt;
-      cp437::AppendUtf8(cell.ch, glyphs);
-    }
-    return glyphs;
+  // The shortest bytes that take the cursor from (row, column) to (to_row, to_column), over
+  // cells that already show what the model has.
+  std::string Move(int row, int column, int to_row, int to_column) const {
+    if (row == to_row && column == to_column) return {};
+    if (row == to_row && column == to_column + 1 && column < Screen::kColumns) return "\b";
+    std::string best = caps_.cup(to_row, to_column);
+    const bool forward = row == to_row && column < to_column && column < Screen::kColumns;
+    if (forward) Rewriting(row, column, to_column, best);
+    if (forward && caps_.cuf) Consider(best, caps_.cuf(to_column - column));
+    if (to_row == row || to_row == row + 1) ByReturn(row != to_row, to_column, best);
+    return best;
   }
 
-  std::optional<std::string> ByForward(int row, int column) const {
-    if (!caps_.cuf || state_.row != row || state_.column >= column || state_.column >= Screen::kColumns)
-      return std::nullopt;
-    return caps_.cuf(column - state_.column);
+  static void Consider(std::string& best, std::string other) {
+    if (other.size() < best.size()) best = std::move(other);
+  }
+
+  // Writing again the cells up to the target, when the pen fits them all.
+  void Rewriting(int row, int column, int to_column, std::string& best) const {
+    if (static_cast<std::size_t>(to_column - column) >= best.size()) return;
+    std::string glyphs;
+    for (int c = column; c < to_column; ++c) {
+      const Cell& cell = At(row, c);
+      if (!(PenOf(cell) == state_.pen)) return;
+      cp437::AppendUtf8(cell.ch, glyphs);
+    }
+    Consider(best, std::move(glyphs));
   }
 
   // A carriage return, and a line feed to the next row, then forward if needed.
-  std::optional<std::string> ByReturn(int row, int column) const {
-    if (row != state_.row && row != state_.row + 1) return std::nullopt;
-    std::string s = row == state_.row ? "\r" : "\r\n";
-    if (column > 0) {
-      if (!caps_.cuf) return std::nullopt;
-      s += caps_.cuf(column);
-    }
-    return s;
+  void ByReturn(bool line_feed, int to_column, std::string& best) const {
+    if (to_column > 0 && !caps_.cuf) return;
+    std::string s = line_feed ? "\r\n" : "\r";
+    if (to_column > 0) s += caps_.cuf(to_column);
+    Consider(best, std::move(s));
   }
 
   const Capabilities& caps_;
   Painted& state_;
   std::string& out_;
 };
+
+// Paints the cells of `next` that look different from `shown`; a run of blanks may be one erase.
+void PaintChanges(Painter& painter, const Screen& shown, const Screen& next, int colors) {
+  for (int row = 0; row < Screen::kRows; ++row) {
+    for (int column = 0; column < Screen::kColumns; ++column) {
+      const Cell& cell = next.at(column + 1, row + 1);
+      if (LooksAlike(shown.at(column + 1, row + 1), cell, colors)) continue;
+      if (Blank(cell) && painter.CanErase()) {
+        const BlankRun run = FindRun(shown, next, row, column, colors);
+        if (painter.Erase(run, row)) {
+          column = run.changed_end - 1;
+          continue;
+        }
+      }
+      painter.Put(row, column);
+    }
+  }
+}
+
+// The colour of the background most blanks of `screen` have: the one a clear should leave.
+Colour CommonBlankColour(const Screen& screen) {
+  std::array<int, 8> count{};
+  for (int row = 1; row <= Screen::kRows; ++row)
+    for (int column = 1; column <= Screen::kColumns; ++column)
+      if (Blank(screen.at(column, row))) ++count[Background(screen.at(column, row).colour)];
+  int best = 0;
+  for (int b = 1; b < 8; ++b)
+    if (count[b] > count[best]) best = b;
+  return MakeColour(7, best);
+}
+
+int CellsTurningBlank(const Screen& shown, const Screen& next, int colors) {
+  int count = 0;
+  for (int row = 1; row <= Screen::kRows; ++row)
+    for (int column = 1; column <= Screen::kColumns; ++column)
+      if (Blank(next.at(column, row)) && !LooksAlike(shown.at(column, row), next.at(column, row), colors))
+        ++count;
+  return count;
+}
+
+// A frame from `before` painted by `paint`, ending with the cursor where the model has it.
+template <typename Paint>
+Frame Build(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps, Paint paint) {
+  Frame frame;
+  if (before) frame.after = *before;
+  frame.after.screen = next;
+  Painter painter(caps, frame.after, frame.bytes);
+  paint(painter);
+  painter.MoveTo(next.cursor_row() - 1, next.cursor_column() - 1);
+  return frame;
+}
+
+Frame Changes(const Painted& before, const Screen& next, const Capabilities& caps) {
+  return Build(before, next, caps, [&](Painter& p) { PaintChanges(p, before.screen, next, caps.colors); });
+}
+
+// A clear to the most common blank, then what differs from it.
+Frame Cleared(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps) {
+  const Colour colour = CommonBlankColour(next);
+  Screen blank;
+  blank.SetBackground(Background(colour));
+  blank.Clear();
+  return Build(before, next, caps, [&](Painter& p) {
+    p.Clear(colour, !before);
+    PaintChanges(p, blank, next, caps.colors);
+  });
+}
+
+// A clear without bce leaves the default background, which no cell of the model has.
+Frame Whole(const Screen& next, const Capabilities& caps) {
+  return Build(std::nullopt, next, caps, [](Painter& p) {
+    p.Clear(Colour{}, true);
+    for (int row = 0; row < Screen::kRows; ++row)
+      for (int column = 0; column < Screen::kColumns; ++column) p.Put(row, column);
+  });
+}
+
+// Below two rows turning blank a clear cannot pay for the cells it makes paint again.
+constexpr int kBlankForClear = 2 * Screen::kColumns;
 
 }  // namespace
 
@@ -108,20 +245,12 @@ Pen PenFor(Colour colour, int colors) {
 }
 
 Frame Render(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps) {
-  Frame frame;
-  Painted& state = frame.after;
-  if (before) state = *before;
-  state.screen = next;
-  Painter painter(caps, state, frame.bytes);
-  if (!before) painter.Clear();
-  for (int row = 0; row < Screen::kRows; ++row) {
-    for (int column = 0; column < Screen::kColumns; ++column) {
-      if (before && before->screen.at(column + 1, row + 1) == next.at(column + 1, row + 1)) continue;
-      painter.Put(row, column);
-    }
-  }
-  painter.MoveTo(next.cursor_row() - 1, next.cursor_column() - 1);
-  return frame;
+  if (!caps.bce) return before ? Changes(*before, next, caps) : Whole(next, caps);
+  if (!before) return Cleared(before, next, caps);
+  Frame changes = Changes(*before, next, caps);
+  if (CellsTurningBlank(before->screen, next, caps.colors) < kBlankForClear) return changes;
+  Frame cleared = Cleared(before, next, caps);
+  return cleared.bytes.size() < changes.bytes.size() ? cleared : changes;
 }
 
 }  // namespace console

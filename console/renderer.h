@@ -18,6 +18,9 @@ struct Capabilities {
   std::function<std::string(int columns)> cuf;  // may be empty
   std::array<std::string, 16> setaf;            // by terminal colour; empty where absent
   std::array<std::string, 8> setab;
+  bool bce = false;  // erases fill with the current background; without it they are no use here
+  std::string el;    // erase to the end of the row; may be empty
+  std::function<std::string(int columns)> ech;  // erase characters; may be empty
 };
 
 // The attributes the terminal writes with; -1 is the terminal's default colour.
@@ -48,8 +51,9 @@ constexpr int TerminalColour(int d) { return (d & 8) | (d & 1) << 2 | (d & 2) | 
 // The pen a cell needs on a terminal with `colors` colours (bold stands in for bright with 8).
 Pen PenFor(Colour colour, int colors);
 
-// From what the terminal shows (nullopt: unknown, so clear and paint every cell) to `next`,
-// the cursor left where the model's cursor is.
+// From what the terminal shows (nullopt: unknown, so clear first) to `next`, the cursor left
+// where the model's cursor is. With bce, runs of blanks may go as erases, and a clear to the
+// most common background is tried when many cells turn blank; the shorter frame is kept.
 Frame Render(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps);
 
 }  // namespace console

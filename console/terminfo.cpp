@@ -3,6 +3,9 @@
 #include <curses.h>
 #include <term.h>
 
+#include <memory>
+#include <optional>
+
 #include "console/failure.h"
 
 namespace console {
@@ -18,6 +21,31 @@ std::string Parameterised(const std::string& pattern, int a, int b = 0) {
   const char* s = tiparm(pattern.c_str(), a, b);
   return s ? s : "";
 }
+
+// A parameterised string made once for each pair of parameters below the limits, the first
+// time it is asked for: the renderer asks for the same moves frame after frame, and tiparm
+// took a third of its time. Other parameters are made each time.
+class Remembered {
+ public:
+  Remembered(std::string pattern, int a_limit, int b_limit)
+      : pattern_(std::move(pattern)),
+        a_limit_(a_limit),
+        b_limit_(b_limit),
+        made_(static_cast<std::size_t>(a_limit) * b_limit) {}
+
+  const std::string& operator()(int a, int b) {
+    if (a < 0 || a >= a_limit_ || b < 0 || b >= b_limit_) return other_ = Parameterised(pattern_, a, b);
+    std::optional<std::string>& s = made_[static_cast<std::size_t>(a) * b_limit_ + b];
+    if (!s) s = Parameterised(pattern_, a, b);
+    return *s;
+  }
+
+ private:
+  std::string pattern_;
+  int a_limit_, b_limit_;
+  std::vector<std::optional<std::string>> made_;
+  std::string other_;
+};
 
 struct KeyName {
   const char* name;
@@ -76,10 +104,21 @@ Capabilities Terminfo::capabilities() const {
   caps.clear = Get("clear");
   caps.sgr0 = Get("sgr0");
   caps.bold = Get("bold");
-  if (const std::string cup = Get("cup"); !cup.empty())
-    caps.cup = [cup](int r, int c) { return Parameterised(cup, r, c); };
-  if (const std::string cuf = Get("cuf"); !cuf.empty())
-    caps.cuf = [cuf](int n) { return Parameterised(cuf, n); };
+  // Shared, as std::function copies what it holds; the program has a single thread.
+  if (std::string cup = Get("cup"); !cup.empty()) {
+    auto made = std::make_shared<Remembered>(std::move(cup), Screen::kRows, Screen::kColumns);
+    caps.cup = [made](int r, int c) { return (*made)(r, c); };
+  }
+  if (std::string cuf = Get("cuf"); !cuf.empty()) {
+    auto made = std::make_shared<Remembered>(std::move(cuf), Screen::kColumns + 1, 1);
+    caps.cuf = [made](int n) { return (*made)(n, 0); };
+  }
+  caps.bce = tigetflag("bce") > 0;
+  caps.el = Get("el");
+  if (std::string ech = Get("ech"); !ech.empty()) {
+    auto made = std::make_shared<Remembered>(std::move(ech), Screen::kColumns + 1, 1);
+    caps.ech = [made](int n) { return (*made)(n, 0); };
+  }
   const std::string setaf = Get("setaf");
   const std::string setab = Get("setab");
   if (setaf.empty() || setab.empty()) caps.colors = 0;

@@ -17,7 +17,8 @@ using console::Painted;
 using console::Pen;
 using console::Screen;
 
-Capabilities Ansi(int colors) {
+// With `bce` false the erases are there but must not be used, as with tmux-256color.
+Capabilities Ansi(int colors, bool bce = false) {
   Capabilities caps;
   caps.colors = colors;
   caps.clear = "\x1b[H\x1b[2J";
@@ -28,12 +29,16 @@ Capabilities Ansi(int colors) {
   for (int c = 0; c < 16 && c < colors; ++c)
     caps.setaf[c] = c < 8 ? "\x1b[3" + std::to_string(c) + "m" : "\x1b[9" + std::to_string(c - 8) + "m";
   for (int c = 0; c < 8 && colors >= 8; ++c) caps.setab[c] = "\x1b[4" + std::to_string(c) + "m";
+  caps.bce = bce;
+  caps.el = "\x1b[K";
+  caps.ech = [](int n) { return "\x1b[" + std::to_string(n) + "X"; };
   return caps;
 }
 
 // A terminal that knows only the strings of Ansi() and refuses anything else, including a
-// write past the last column (which a real terminal would wrap or scroll) and a line feed
-// off the bottom.
+// write past the last column (which a real terminal would wrap or scroll), a line feed off the
+// bottom and an erase that a real terminal would cut at the row's end. An erase leaves blanks
+// in the default foreground and, with `bce`, the pen's background, else the default one.
 class FakeTerminal {
  public:
   struct Cell {
@@ -42,8 +47,8 @@ class FakeTerminal {
     bool written = false;
   };
 
-  FakeTerminal(int rows, int columns)
-      : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows) * columns) {}
+  FakeTerminal(int rows, int columns, bool bce = false)
+      : rows_(rows), columns_(columns), bce_(bce), cells_(static_cast<std::size_t>(rows) * columns) {}
 
   // Empty when every byte was understood, else what went wrong.
   std::string Play(std::string_view bytes) {
@@ -92,6 +97,14 @@ class FakeTerminal {
     return "unfinished sequence";
   }
 
+  Cell Erased() const { return Cell{U' ', Pen{-1, bce_ ? pen_.background : -1, false}, false}; }
+
+  std::string EraseFromCursor(int count) {
+    if (column_ >= columns_ || count < 1 || column_ + count > columns_) return "erase past the edge";
+    for (int c = column_; c < column_ + count; ++c) cells_[row_ * columns_ + c] = Erased();
+    return "";
+  }
+
   std::string Final(char c, const std::vector<int>& p) {
     switch (c) {
       case 'H':
@@ -108,29 +121,38 @@ class FakeTerminal {
         column_ += p[0];
         return "";
       case 'J':
-        for (Cell& cell : cells_) cell = Cell{U' ', Pen{-1, pen_.background, false}, false};
+        if (p.size() != 1 || p[0] != 2) return "only a whole-screen erase is known";
+        for (Cell& cell : cells_) cell = Erased();
         return "";
-      case 'm':
-        for (int v : p) {
-          if (v == 0)
-            pen_ = Pen{};
-          else if (v == 1)
-            pen_.bold = true;
-          else if (v >= 30 && v <= 37)
-            pen_.foreground = v - 30;
-          else if (v >= 90 && v <= 97)
-            pen_.foreground = v - 90 + 8;
-          else if (v >= 40 && v <= 47)
-            pen_.background = v - 40;
-          else
-            return "unknown SGR " + std::to_string(v);
-        }
-        return "";
+      case 'K':
+        if (p.size() != 1 || p[0] != 0) return "only an erase to the row's end is known";
+        return EraseFromCursor(columns_ - column_);
+      case 'X': return p.size() == 1 ? EraseFromCursor(p[0]) : "ech takes one number";
+      case 'm': return Sgr(p);
       default: return std::string("unknown final ") + c;
     }
   }
 
+  std::string Sgr(const std::vector<int>& p) {
+    for (int v : p) {
+      if (v == 0)
+        pen_ = Pen{};
+      else if (v == 1)
+        pen_.bold = true;
+      else if (v >= 30 && v <= 37)
+        pen_.foreground = v - 30;
+      else if (v >= 90 && v <= 97)
+        pen_.foreground = v - 90 + 8;
+      else if (v >= 40 && v <= 47)
+        pen_.background = v - 40;
+      else
+        return "unknown SGR " + std::to_string(v);
+    }
+    return "";
+  }
+
   int rows_, columns_;
+  bool bce_;
   std::vector<Cell> cells_;
   int row_ = 0, column_ = 0;
   Pen pen_;
@@ -141,7 +163,10 @@ class FakeTerminal {
     for (int c = 1; c <= Screen::kColumns; ++c) {
       const auto& cell = term.at(r - 1, c - 1);
       const auto& want = screen.at(c, r);
-      if (cell.glyph != cp437::kGlyphs[want.ch] || !(cell.pen == console::PenFor(want.colour, colors)))
+      const Pen pen = console::PenFor(want.colour, colors);
+      // A blank's foreground cannot be seen; its background can.
+      const bool seen = cell.glyph == U' ' ? cell.pen.background == pen.background : cell.pen == pen;
+      if (cell.glyph != cp437::kGlyphs[want.ch] || !seen)
         return ::testing::AssertionFailure() << "cell (" << c << ", " << r << ") differs";
     }
   }
@@ -151,51 +176,70 @@ class FakeTerminal {
   return ::testing::AssertionSuccess();
 }
 
-// Random writes, moves, colours, clears and scrolls, frame after frame: the terminal must show
-// the model after every frame, whatever shortcuts the renderer took.
-TEST(Renderer, TerminalMatchesTheModelAfterEveryFrame) {
-  for (int colors : {0, 8, 16, 256}) {
-    const Capabilities caps = Ansi(colors);
-    std::mt19937 random(colors + 1);
-    const auto pick = [&](int n) { return static_cast<int>(random() % n); };
-    Screen screen;
-    FakeTerminal term(30, 100);
-    std::optional<Painted> shown;
-    for (int frame = 0; frame < 400; ++frame) {
-      if (frame % 97 == 0) shown.reset();  // a redraw, as after a resize
-      for (int op = pick(40); op > 0; --op) {
-        switch (pick(12)) {
-          case 0: screen.MoveCursor(1 + pick(80), 1 + pick(25)); break;
-          case 1: screen.SetForeground(pick(16)); break;
-          case 2: screen.SetBackground(pick(8)); break;
-          case 3:
-            if (pick(20) == 0) screen.Clear();
-            break;
-          case 4: screen.NewLine(); break;
-          default: screen.Put(static_cast<std::uint8_t>(pick(4) ? 32 + pick(224) : pick(256))); break;
-        }
-      }
-      const Frame out = console::Render(shown, screen, caps);
-      ASSERT_EQ(term.Play(out.bytes), "") << "colors " << colors << ", frame " << frame;
-      ASSERT_TRUE(ShowsModel(term, screen, colors)) << "colors " << colors << ", frame " << frame;
-      shown = out.after;
-    }
+// One random change to the model: a write, a run of blanks, a move, a colour, a clear or a scroll.
+void RandomChange(Screen& screen, std::mt19937& random) {
+  const auto pick = [&](int n) { return static_cast<int>(random() % n); };
+  switch (pick(12)) {
+    case 0: screen.MoveCursor(1 + pick(80), 1 + pick(25)); break;
+    case 1: screen.SetForeground(pick(16)); break;
+    case 2: screen.SetBackground(pick(8)); break;
+    case 3:
+      if (pick(20) == 0) screen.Clear();
+      break;
+    case 4: screen.NewLine(); break;
+    case 5:
+      for (int n = pick(120); n > 0; --n) screen.Put(pick(8) ? ' ' : 0);
+      break;
+    default: screen.Put(static_cast<std::uint8_t>(pick(4) ? 32 + pick(224) : pick(256))); break;
   }
 }
 
-// A model painted yellow on blue with the cursor at (27, 15), and the terminal showing it.
+// Random changes frame after frame: the terminal must show the model after every frame,
+// whatever shortcuts the renderer took.
+TEST(Renderer, TerminalMatchesTheModelAfterEveryFrame) {
+  for (const bool bce : {false, true})
+    for (int colors : {0, 8, 16, 256}) {
+      SCOPED_TRACE(::testing::Message() << "colors " << colors << ", bce " << bce);
+      const Capabilities caps = Ansi(colors, bce);
+      std::mt19937 random(colors + 1);
+      Screen screen;
+      FakeTerminal term(30, 100, bce);
+      std::optional<Painted> shown;
+      for (int frame = 0; frame < 400; ++frame) {
+        if (frame % 97 == 0) shown.reset();  // a redraw, as after a resize
+        for (int op = static_cast<int>(random() % 40); op > 0; --op) RandomChange(screen, random);
+        const Frame out = console::Render(shown, screen, caps);
+        ASSERT_EQ(term.Play(out.bytes), "") << "frame " << frame;
+        ASSERT_TRUE(ShowsModel(term, screen, colors)) << "frame " << frame;
+        shown = out.after;
+      }
+    }
+}
+
+// A model painted yellow on blue with the cursor at (27, 15), and the terminal showing it; a
+// star at (1, 1) leaves the pen yellow on blue, and `text_rows` rows from row 3 on hold 60 x's.
 struct Painting {
   Screen screen;
   Painted shown;
-  explicit Painting(int colors) {
+  Capabilities caps;
+  explicit Painting(int colors, bool bce = false, int text_rows = 0) : caps(Ansi(colors, bce)) {
     screen.SetForeground(14);
     screen.SetBackground(1);
     screen.Clear();
+    screen.Put('*');
+    for (int row = 3; row < 3 + text_rows; ++row) {
+      screen.MoveCursor(1, row);
+      for (int n = 0; n < 60; ++n) screen.Put('x');
+    }
     screen.MoveCursor(27, 15);
-    shown = console::Render(std::nullopt, screen, Ansi(colors)).after;
+    shown = console::Render(std::nullopt, screen, caps).after;
   }
-  std::string Next(int colors) { return console::Render(shown, screen, Ansi(colors)).bytes; }
+  std::string Next() const { return console::Render(shown, screen, caps).bytes; }
 };
+
+void PutBlanks(Screen& s, int count) {
+  for (int n = 0; n < count; ++n) s.Put(' ');
+}
 
 TEST(Renderer, SendsOnlyWhatChanged) {
   struct Case {
@@ -225,11 +269,62 @@ TEST(Renderer, SendsOnlyWhatChanged) {
   for (const Case& c : cases) {
     Painting p(256);
     c.change(p.screen);
-    EXPECT_EQ(p.Next(256), c.bytes) << c.name;
+    EXPECT_EQ(p.Next(), c.bytes) << c.name;
   }
 }
 
-TEST(Renderer, FirstFrameClearsThenPaintsEveryCell) {
+// Ten rows of text; with bce runs of blanks go as erases, and a clear when it is shorter, but
+// only where the erase and any move it makes needed cost less than writing the blanks.
+TEST(Renderer, ErasesBlanksWhereTheTerminalFillsTheirBackground) {
+  struct Case {
+    const char* name;
+    void (*change)(Screen&);
+    std::string bytes;  // with bce; without it no erase at all
+  };
+  const Case cases[] = {
+      {"blanks to the row's end: el", [](Screen& s) { s.MoveCursor(1, 3), PutBlanks(s, 60); },
+       "\x1b[3;1H\x1b[K\x1b[15;27H"},
+      {"blanks before text: ech", [](Screen& s) { s.MoveCursor(1, 3), PutBlanks(s, 20); },
+       "\x1b[3;1H\x1b[20X\x1b[15;27H"},
+      {"three blanks are shorter written", [](Screen& s) { s.MoveCursor(1, 3), PutBlanks(s, 3); },
+       "\x1b[3;1H   \x1b[15;27H"},
+      {"an erase then a move to the next change",
+       [](Screen& s) { s.MoveCursor(1, 3), PutBlanks(s, 20), s.Put('y'); },
+       "\x1b[3;1H\x1b[20X\x1b[20Cy\x1b[15;27H"},
+      {"six blanks and a change are shorter written",
+       [](Screen& s) { s.MoveCursor(1, 3), PutBlanks(s, 6), s.Put('y'); }, "\x1b[3;1H      y\x1b[15;27H"},
+      {"the erase takes the blanks' background",
+       [](Screen& s) { s.SetBackground(4), s.MoveCursor(1, 3), PutBlanks(s, 60); },
+       "\x1b[3;1H\x1b[41m\x1b[60X\x1b[15;27H"},
+      {"a blank's foreground is not sent",
+       [](Screen& s) { s.SetForeground(7), s.MoveCursor(1, 20), PutBlanks(s, 80); }, ""},
+      {"many rows turning blank: one clear", [](Screen& s) { s.Clear(); }, "\x1b[H\x1b[2J\x1b[15;27H"},
+      {"a clear to the new background", [](Screen& s) { s.SetBackground(2), s.Clear(); },
+       "\x1b[42m\x1b[H\x1b[2J\x1b[15;27H"},
+  };
+  for (const Case& c : cases) {
+    for (const bool bce : {true, false}) {
+      Painting p(256, bce, 10);
+      c.change(p.screen);
+      p.screen.MoveCursor(27, 15);
+      const std::string bytes = p.Next();
+      if (bce) {
+        EXPECT_EQ(bytes, c.bytes) << c.name;
+      } else {
+        for (const char* erase : {"\x1b[K", "X", "\x1b[2J"})
+          EXPECT_EQ(bytes.find(erase), std::string::npos) << c.name << ": " << erase << " without bce";
+      }
+    }
+  }
+}
+
+TEST(Renderer, FirstFrameWithBceClearsToTheCommonBackground) {
+  Painting p(256, true);
+  EXPECT_EQ(console::Render(std::nullopt, p.screen, p.caps).bytes,
+            "\x1b[0m\x1b[44m\x1b[H\x1b[2J\x1b[93m*\x1b[15;27H");
+}
+
+TEST(Renderer, FirstFrameWithoutBceClearsThenPaintsEveryCell) {
   Painting p(256);
   const std::string bytes = console::Render(std::nullopt, p.screen, Ansi(256)).bytes;
   const std::string start = "\x1b[0m\x1b[H\x1b[2J\x1b[93m\x1b[44m";
@@ -256,7 +351,7 @@ TEST(Renderer, BrightColoursWithEightColoursAreBold) {
     p.screen.SetForeground(c.foreground);
     p.screen.SetBackground(c.background);
     p.screen.Put('a');
-    EXPECT_EQ(p.Next(8), c.bytes) << c.foreground << " on " << c.background;
+    EXPECT_EQ(p.Next(), c.bytes) << c.foreground << " on " << c.background;
   }
   EXPECT_EQ(console::PenFor(console::MakeColour(14, 1), 8), (Pen{3, 4, true}));
   EXPECT_EQ(console::PenFor(console::MakeColour(14, 1), 16), (Pen{11, 4, false}));
