@@ -8,8 +8,43 @@ dumps=$WORK/dumps
 make_dumps "$dumps" "A" "1/1/2000" N
 last=$(dump_count "$dumps")
 
-# The distinct SGR codes of the given rows of the screen, one line.
-codes() { screen_colours | sed -n "$1" | grep -o $'\e\[[0-9;]*m' | sed 's/^.\[//; s/m$//' | sort -u | tr '\n' ' '; }
+# The distinct SGR codes in effect on the given rows (from the first) of the screen, one line: the background of
+# every cell, and the foreground and bold of every visible glyph. A blank's foreground cannot be
+# seen, and blanks the terminal erased report the default one (39).
+codes() {
+  screen_colours | sed -n "$1" | python3 -c '
+import re, sys
+seen = set()
+fg, bg, bold = "39", "49", False  # capture-pane carries them from one row to the next
+for line in sys.stdin:
+    for sgr, ch in re.findall(r"\x1b\[([0-9;]*)m|(.)", line.rstrip("\n")):
+        if ch:
+            seen.add(bg)
+            if ch != " ":
+                seen.update([fg] + (["1"] if bold else []))
+            continue
+        codes = iter(sgr.split(";") if sgr else ["0"])
+        for code in codes:
+            n = int(code or 0)
+            if n == 0:
+                fg, bg, bold = "39", "49", False
+            elif n == 1:
+                bold = True
+            elif n == 22:
+                bold = False
+            elif n in (38, 48):  # an extended colour: 5;N or 2;R;G;B
+                kind = next(codes, "")
+                value = ";".join([kind] + [next(codes, "") for _ in range(1 if kind == "5" else 3)])
+                fg, bg = (f"{n};{value}", bg) if n == 38 else (fg, f"{n};{value}")
+            elif 30 <= n <= 39 or 90 <= n <= 97:
+                fg = code
+            elif 40 <= n <= 49 or 100 <= n <= 107:
+                bg = code
+            else:
+                seen.add(code)
+print(" ".join(sorted(seen)) + " ")
+'
+}
 expect_codes() { # rows expected what
   local got
   got=$(codes "$1")
