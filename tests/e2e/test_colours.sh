@@ -8,9 +8,9 @@ dumps=$WORK/dumps
 make_dumps "$dumps" "A" "1/1/2000" N
 last=$(dump_count "$dumps")
 
-# The distinct SGR codes in effect on the given rows (from the first) of the screen, one line: the background of
-# every cell, and the foreground and bold of every visible glyph. A blank's foreground cannot be
-# seen, and blanks the terminal erased report the default one (39).
+# The distinct SGR codes in effect on the given rows (from the first) of the screen, one line:
+# the background of every cell, and the foreground and bold of every visible glyph. A blank's
+# foreground cannot be seen, and blanks the terminal erased report the default one (39).
 codes() {
   screen_colours | sed -n "$1" | python3 -c '
 import re, sys
