@@ -11,8 +11,8 @@
 
 #include "alloc_counter.h"
 #include "console/renderer.h"
-#include "console/terminfo.h"
 #include "replay_keyboard.h"
+#include "terminal/terminfo.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void BM_WholeRunRendered(benchmark::State& state) {
   setenv("TERM", "xterm-256color", 1);
   const int null = open("/dev/null", O_WRONLY);
   try {
-    const console::Terminfo terminfo(null);
+    const terminal::Terminfo terminfo(null);
     const console::Capabilities caps = terminfo.capabilities();
     RenderingKeyboard keyboard(caps);
     const std::size_t before = bench::AllocationCount();

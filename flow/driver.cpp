@@ -13,7 +13,7 @@
 namespace flow {
 namespace {
 
-using Page = void (*)(Run&);
+using Page = void (*)(pages::Run&);
 
 // The result pages in the order they are shown; each relies on the ones before it.
 constexpr std::array<Page, 9> kResultPages = {
@@ -29,20 +29,20 @@ constexpr int kClosingBackground = 0;
 
 }  // namespace
 
-void SetReportColours(Run& run) {
+void SetReportColours(pages::Run& run) {
   run.console.ClearScreen();
   run.console.SetTextColour(kReportForeground);
   run.console.SetBackground(kReportBackground);
 }
 
 int RunAnalysis(console::Console& console) {
-  PersonRecord person{};
-  Run run{console, person};
+  numerology::PersonRecord person{};
+  pages::Run run{console, person};
   // The interrupt keys are plain keys already: the terminal is in raw mode from its start.
   SetReportColours(run);
   console.ClearScreen();
   pages::ShowTitleScreen(run);
-  ResetPerson(person);
+  numerology::ResetPerson(person);
   pages::ShowIntroScreen(run);
   AskNameAndDate(run);
   for (Page page : kResultPages) {

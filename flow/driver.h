@@ -2,7 +2,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "flow/run.h"
+#include "pages/run.h"
 
 namespace flow {
 
@@ -10,6 +10,6 @@ namespace flow {
 int RunAnalysis(console::Console& console);
 
 // Clears in the colours found, then sets yellow on blue for what follows.
-void SetReportColours(Run& run);
+void SetReportColours(pages::Run& run);
 
 }  // namespace flow

@@ -2,7 +2,7 @@
 
 namespace flow {
 
-void AskNameAndDate(Run& run) {
+void AskNameAndDate(pages::Run& run) {
   run.console.MoveCursor(6, 15);
   run.console.WriteText("NOMBRE Y APELLIDOS = ");
   ReadName(run);
@@ -11,7 +11,7 @@ void AskNameAndDate(Run& run) {
   ReadBirthDate(run);
 }
 
-void ReadName(Run& run) {
+void ReadName(pages::Run& run) {
   int count = 0;
   while (!run.console.AtLineEnd()) {
     const std::uint8_t ch = run.console.ReadInputChar();
@@ -22,7 +22,7 @@ void ReadName(Run& run) {
   run.person.NameLength = static_cast<std::int16_t>(count);
 }
 
-void ReadBirthDate(Run& run) {
+void ReadBirthDate(pages::Run& run) {
   for (int position = 1; position <= 12; ++position)
     run.person.BirthDate[position] = run.console.ReadInputChar();
 }

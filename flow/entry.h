@@ -1,12 +1,12 @@
 // The entry of the full name and the date of birth, over the introduction screen.
 #pragma once
 
-#include "flow/run.h"
+#include "pages/run.h"
 
 namespace flow {
 
-void AskNameAndDate(Run& run);
-void ReadName(Run& run);
-void ReadBirthDate(Run& run);
+void AskNameAndDate(pages::Run& run);
+void ReadName(pages::Run& run);
+void ReadBirthDate(pages::Run& run);
 
 }  // namespace flow

@@ -4,7 +4,7 @@
 
 namespace numerology {
 
-std::int16_t DateNumber(const flow::PersonRecord& person) {
+std::int16_t DateNumber(const PersonRecord& person) {
   // Day, month and year of dd/mm/aaaa; the separators at 5 and 8 are never looked at.
   constexpr int kPositions[] = {3, 4, 6, 7, 9, 10, 11, 12};
   std::int32_t sum = 0;

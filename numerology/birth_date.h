@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "flow/person_record.h"
+#include "numerology/person_record.h"
 
 namespace numerology {
 
-std::int16_t DateNumber(const flow::PersonRecord& person);
+std::int16_t DateNumber(const PersonRecord& person);
 
 }  // namespace numerology

@@ -5,7 +5,7 @@
 
 namespace numerology {
 
-std::int16_t NameNumber(flow::PersonRecord& person) {
+std::int16_t NameNumber(PersonRecord& person) {
   person.LetterTotal = 0;
   for (int i = 1; i <= person.NameLength; ++i) {
     const std::uint8_t value = kLetterValue[person.Name[i]];
@@ -16,14 +16,14 @@ std::int16_t NameNumber(flow::PersonRecord& person) {
   return ReduceNumber(person.LetterTotal);
 }
 
-std::int16_t ConsonantValue(const flow::PersonRecord& person) {
+std::int16_t ConsonantValue(const PersonRecord& person) {
   std::int16_t value = person.LetterTotal;
   for (int i = 1; i <= person.NameLength; ++i)
     if (IsVowel(person.Name[i])) value = static_cast<std::int16_t>(value - kLetterValue[person.Name[i]]);
   return value;
 }
 
-std::int16_t VowelValue(const flow::PersonRecord& person) {
+std::int16_t VowelValue(const PersonRecord& person) {
   std::int16_t value = 0;
   for (int i = 1; i <= person.NameLength; ++i)
     if (IsVowel(person.Name[i])) value = static_cast<std::int16_t>(value + kLetterValue[person.Name[i]]);

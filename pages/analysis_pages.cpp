@@ -12,8 +12,8 @@
 namespace pages {
 namespace {
 
-using Field = std::int16_t flow::PersonRecord::*;
-using Definition = std::int16_t (*)(flow::PersonRecord&);
+using Field = std::int16_t numerology::PersonRecord::*;
+using Definition = std::int16_t (*)(numerology::PersonRecord&);
 
 struct AnalysisPage {
   cp437::Text heading;
@@ -21,26 +21,27 @@ struct AnalysisPage {
   Definition number;
 };
 
-std::int16_t FinalNumber(flow::PersonRecord& p) {
+std::int16_t FinalNumber(numerology::PersonRecord& p) {
   return numerology::ReduceNumber(static_cast<std::int16_t>(p.Temperament + p.Destiny));
 }
-std::int16_t OuterNumber(flow::PersonRecord& p) {
+std::int16_t OuterNumber(numerology::PersonRecord& p) {
   return numerology::ReduceNumber(numerology::ConsonantValue(p));
 }
-std::int16_t InnerNumber(flow::PersonRecord& p) {
+std::int16_t InnerNumber(numerology::PersonRecord& p) {
   return numerology::ReduceNumber(numerology::VowelValue(p));
 }
-std::int16_t DestinyNumber(flow::PersonRecord& p) { return numerology::DateNumber(p); }
+std::int16_t DestinyNumber(numerology::PersonRecord& p) { return numerology::DateNumber(p); }
 
 constexpr AnalysisPage kTemperament{"ANALISIS DEL TEMPERAMENTO Y SORPRESAS BUENAS O MALAS EN LA VIDA",
-                                    &flow::PersonRecord::Temperament, numerology::NameNumber};
-constexpr AnalysisPage kDestiny{"ANALISIS DE QUE NOS DEPARA EL DESTINO", &flow::PersonRecord::Destiny,
+                                    &numerology::PersonRecord::Temperament, numerology::NameNumber};
+constexpr AnalysisPage kDestiny{"ANALISIS DE QUE NOS DEPARA EL DESTINO", &numerology::PersonRecord::Destiny,
                                 DestinyNumber};
-constexpr AnalysisPage kFinal{"ACABADO DE ANALISIS DE LA PERSONA", &flow::PersonRecord::Final, FinalNumber};
-constexpr AnalysisPage kOuter{"LO QUE PARECE ANTE LOS DEMAS", &flow::PersonRecord::Outer, OuterNumber};
-constexpr AnalysisPage kInner{"LO QUE ES EN REALIDAD", &flow::PersonRecord::Inner, InnerNumber};
+constexpr AnalysisPage kFinal{"ACABADO DE ANALISIS DE LA PERSONA", &numerology::PersonRecord::Final,
+                              FinalNumber};
+constexpr AnalysisPage kOuter{"LO QUE PARECE ANTE LOS DEMAS", &numerology::PersonRecord::Outer, OuterNumber};
+constexpr AnalysisPage kInner{"LO QUE ES EN REALIDAD", &numerology::PersonRecord::Inner, InnerNumber};
 
-void ShowAnalysisPage(flow::Run& run, const AnalysisPage& page) {
+void ShowAnalysisPage(Run& run, const AnalysisPage& page) {
   // The number is stored before anything is drawn: later pages read it from the record.
   const std::int16_t number = run.person.*page.field = page.number(run.person);
   ShowPageHeading(run, page.heading);
@@ -55,10 +56,10 @@ void ShowAnalysisPage(flow::Run& run, const AnalysisPage& page) {
 
 }  // namespace
 
-void ShowTemperamentPage(flow::Run& run) { ShowAnalysisPage(run, kTemperament); }
-void ShowDestinyPage(flow::Run& run) { ShowAnalysisPage(run, kDestiny); }
-void ShowFinalPage(flow::Run& run) { ShowAnalysisPage(run, kFinal); }
-void ShowOuterPage(flow::Run& run) { ShowAnalysisPage(run, kOuter); }
-void ShowInnerPage(flow::Run& run) { ShowAnalysisPage(run, kInner); }
+void ShowTemperamentPage(Run& run) { ShowAnalysisPage(run, kTemperament); }
+void ShowDestinyPage(Run& run) { ShowAnalysisPage(run, kDestiny); }
+void ShowFinalPage(Run& run) { ShowAnalysisPage(run, kFinal); }
+void ShowOuterPage(Run& run) { ShowAnalysisPage(run, kOuter); }
+void ShowInnerPage(Run& run) { ShowAnalysisPage(run, kInner); }
 
 }  // namespace pages

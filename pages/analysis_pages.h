@@ -1,16 +1,16 @@
 // The five analysis pages: temperament, destiny, final, outer and inner number.
 #pragma once
 
-#include "flow/run.h"
+#include "pages/run.h"
 
 namespace pages {
 
 // Each works out its key number, stores it in the record, shows it with its text inside the
 // frame and waits for a key. They expect a cleared screen and run in this order.
-void ShowTemperamentPage(flow::Run& run);
-void ShowDestinyPage(flow::Run& run);
-void ShowFinalPage(flow::Run& run);
-void ShowOuterPage(flow::Run& run);
-void ShowInnerPage(flow::Run& run);
+void ShowTemperamentPage(Run& run);
+void ShowDestinyPage(Run& run);
+void ShowFinalPage(Run& run);
+void ShowOuterPage(Run& run);
+void ShowInnerPage(Run& run);
 
 }  // namespace pages

@@ -22,7 +22,7 @@ constexpr std::array<cp437::Text, 11> kClosingBox = {
 
 }  // namespace
 
-void ShowClosingScreen(flow::Run& run) {
+void ShowClosingScreen(Run& run) {
   run.console.ClearScreen();
   for (const cp437::Text& line : kClosingBox) {
     run.console.WriteText(line);

@@ -2,7 +2,7 @@
 
 namespace pages {
 
-void WriteCredit(flow::Run& run, int column, int row) {
+void WriteCredit(Run& run, int column, int row) {
   run.console.MoveCursor(column, row);
   run.console.WriteText(CreditName);
 }

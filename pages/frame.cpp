@@ -5,11 +5,11 @@ namespace {
 
 constexpr int kFrameWidth = 79;
 
-void WriteRun(flow::Run& run, std::uint8_t ch, int times) {
+void WriteRun(Run& run, std::uint8_t ch, int times) {
   for (int i = 0; i < times; ++i) run.console.WriteChar(ch);
 }
 
-void WriteEdge(flow::Run& run, std::uint8_t left, std::uint8_t right) {
+void WriteEdge(Run& run, std::uint8_t left, std::uint8_t right) {
   run.console.WriteChar(left);
   WriteRun(run, cp437::Byte("═"), kFrameWidth - 2);
   run.console.WriteChar(right);
@@ -17,7 +17,7 @@ void WriteEdge(flow::Run& run, std::uint8_t left, std::uint8_t right) {
 
 }  // namespace
 
-void DrawPageFrame(flow::Run& run) {
+void DrawPageFrame(Run& run) {
   run.console.MoveCursor(1, 1);
   WriteEdge(run, cp437::Byte("╔"), cp437::Byte("╗"));
   // The sides run down to row 25 too; the bottom edge then writes its corners over them.
@@ -31,14 +31,14 @@ void DrawPageFrame(flow::Run& run) {
   WriteEdge(run, cp437::Byte("╚"), cp437::Byte("╝"));
 }
 
-void FillRows(flow::Run& run, std::uint8_t ch, std::int16_t count) {
+void FillRows(Run& run, std::uint8_t ch, std::int16_t count) {
   for (int i = 0; i < count; ++i) {
     WriteRun(run, ch, kFrameWidth);
     run.console.EndLine();
   }
 }
 
-void FrameAndWaitKey(flow::Run& run) {
+void FrameAndWaitKey(Run& run) {
   DrawPageFrame(run);
   run.person.LastKey = run.console.GetKey();
 }

@@ -3,18 +3,18 @@
 
 #include <cstdint>
 
-#include "flow/run.h"
+#include "pages/run.h"
 
 namespace pages {
 
 // Columns 1 to 79 of rows 1 to 25, over whatever is there; the cursor ends at column 80 of
 // row 25, so nothing wraps or scrolls.
-void DrawPageFrame(flow::Run& run);
+void DrawPageFrame(Run& run);
 
 // `count` rows of 79 copies of `ch`, each ended by a line end; nothing for 0 or less.
-void FillRows(flow::Run& run, std::uint8_t ch, std::int16_t count);
+void FillRows(Run& run, std::uint8_t ch, std::int16_t count);
 
 // How every report page ends: the frame, then one unechoed key into LastKey.
-void FrameAndWaitKey(flow::Run& run);
+void FrameAndWaitKey(Run& run);
 
 }  // namespace pages

@@ -3,7 +3,7 @@
 namespace pages {
 namespace {
 
-void WriteBoxEdge(flow::Run& run, std::uint8_t left, std::uint8_t right, int inner_width) {
+void WriteBoxEdge(Run& run, std::uint8_t left, std::uint8_t right, int inner_width) {
   run.console.WriteText("  ");
   run.console.WriteChar(left);
   for (int i = 0; i < inner_width; ++i) run.console.WriteChar(cp437::Byte("═"));
@@ -13,7 +13,7 @@ void WriteBoxEdge(flow::Run& run, std::uint8_t left, std::uint8_t right, int inn
 
 }  // namespace
 
-void WriteHeadingBox(flow::Run& run, const cp437::Text& heading) {
+void WriteHeadingBox(Run& run, const cp437::Text& heading) {
   const int inner_width = heading.columns() + 4;
   WriteBoxEdge(run, cp437::Byte("╔"), cp437::Byte("╗"), inner_width);
   run.console.WriteText("  ");
@@ -26,7 +26,7 @@ void WriteHeadingBox(flow::Run& run, const cp437::Text& heading) {
   WriteBoxEdge(run, cp437::Byte("╚"), cp437::Byte("╝"), inner_width);
 }
 
-void ShowPageHeading(flow::Run& run, const cp437::Text& heading) {
+void ShowPageHeading(Run& run, const cp437::Text& heading) {
   run.console.EndLine();
   WriteHeadingBox(run, heading);
   run.console.EndLine();

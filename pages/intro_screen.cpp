@@ -17,7 +17,7 @@ constexpr std::array<cp437::Text, 5> kBand = {
     "╠════════════════╩══════════════════════════════════════════╩═════════════════╣",
 };
 
-void DrawDivider(flow::Run& run) {
+void DrawDivider(Run& run) {
   run.console.MoveCursor(1, 21);
   run.console.WriteChar(cp437::Byte("╠"));
   for (int i = 0; i < 77; ++i) run.console.WriteChar(cp437::Byte("═"));
@@ -26,7 +26,7 @@ void DrawDivider(flow::Run& run) {
 
 }  // namespace
 
-void ShowIntroScreen(flow::Run& run) {
+void ShowIntroScreen(Run& run) {
   run.console.ClearScreen();
   DrawPageFrame(run);
   DrawDivider(run);

@@ -12,7 +12,7 @@ namespace {
 constexpr std::uint8_t kAcceptKey = 'S';
 
 // Writes the value's text from row 10 and closes the page; the cursor is at the end of row 7.
-void ShowTextBelow(flow::Run& run, std::int16_t k) {
+void ShowTextBelow(Run& run, std::int16_t k) {
   run.console.EndLine();
   run.console.EndLine();
   run.console.EndLine();
@@ -20,7 +20,7 @@ void ShowTextBelow(flow::Run& run, std::int16_t k) {
   FrameAndWaitKey(run);
 }
 
-void ShowPresentQuality(flow::Run& run, std::int16_t k, std::int16_t count) {
+void ShowPresentQuality(Run& run, std::int16_t k, std::int16_t count) {
   run.console.ClearScreen();
   ShowPageHeading(run, "CUALIDADES QUE SE POSEEN");
   run.console.WriteText("  El número ");
@@ -31,12 +31,12 @@ void ShowPresentQuality(flow::Run& run, std::int16_t k, std::int16_t count) {
   ShowTextBelow(run, k);
 }
 
-void ShowAbsentHeader(flow::Run& run) {
+void ShowAbsentHeader(Run& run) {
   run.console.ClearScreen();
   ShowPageHeading(run, "CUALIDADES QUE NO SE POSEEN");
 }
 
-void ShowAbsentQuality(flow::Run& run, std::int16_t k) {
+void ShowAbsentQuality(Run& run, std::int16_t k) {
   ShowAbsentHeader(run);
   run.console.WriteText("  El numero ");
   run.console.WriteNumber(k);
@@ -45,7 +45,7 @@ void ShowAbsentQuality(flow::Run& run, std::int16_t k) {
 }
 
 // Writes each missing value and a blank; returns how many there were.
-int ListAbsentNumbers(flow::Run& run) {
+int ListAbsentNumbers(Run& run) {
   int listed = 0;
   for (std::int16_t k = 1; k <= 9; ++k) {
     if (run.person.DigitCount[k] != 0) continue;
@@ -58,12 +58,12 @@ int ListAbsentNumbers(flow::Run& run) {
 
 }  // namespace
 
-void ShowPresentQualities(flow::Run& run) {
+void ShowPresentQualities(Run& run) {
   for (std::int16_t k = 1; k <= 9; ++k)
     if (run.person.DigitCount[k] != 0) ShowPresentQuality(run, k, run.person.DigitCount[k]);
 }
 
-void ShowAbsentNumbers(flow::Run& run) {
+void ShowAbsentNumbers(Run& run) {
   ShowAbsentHeader(run);
   run.console.WriteText("  Los números que no posee son los siguientes: ");
   if (ListAbsentNumbers(run) == 0) {
@@ -82,7 +82,7 @@ void ShowAbsentNumbers(flow::Run& run) {
     if (run.person.DigitCount[k] == 0) ShowAbsentQuality(run, k);
 }
 
-void ShowFailuresPage(flow::Run& run) {
+void ShowFailuresPage(Run& run) {
   ShowPageHeading(run, "FRACASOS QUE HA HABIDO O HABRA EN LA VIDA");
   const std::int16_t n = run.person.DigitCount[4];
   if (n != 0) {

@@ -38,7 +38,7 @@ int CellRow(int k) { return 7 + 2 * ((k - 1) / 3); }
 
 }  // namespace
 
-void ShowSaturnSquare(flow::Run& run) {
+void ShowSaturnSquare(Run& run) {
   run.console.EndLine();
   WriteHeadingBox(run, "CUADRADO DE MAGICO SATURNO");
   run.console.EndLine();

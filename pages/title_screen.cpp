@@ -31,14 +31,14 @@ constexpr std::array<cp437::Text, 14> kBanner = {
 constexpr cp437::Text kCreditRowLeft = "████████████║ ";
 constexpr cp437::Text kCreditRowRight = " ║████████████                 █████";
 
-void WriteLine(flow::Run& run, const cp437::Text& line) {
+void WriteLine(Run& run, const cp437::Text& line) {
   run.console.WriteText(line);
   run.console.EndLine();
 }
 
 }  // namespace
 
-void ShowTitleScreen(flow::Run& run) {
+void ShowTitleScreen(Run& run) {
   run.console.ClearScreen();
   FillRows(run, cp437::Byte("█"), 2);
   WriteLine(run, kBlockRow);

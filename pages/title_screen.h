@@ -1,11 +1,11 @@
 // The first screen: banner, title, free-distribution panel, instructions and credit.
 #pragma once
 
-#include "flow/run.h"
+#include "pages/run.h"
 
 namespace pages {
 
 // Ends on any key, stored in LastKey.
-void ShowTitleScreen(flow::Run& run);
+void ShowTitleScreen(Run& run);
 
 }  // namespace pages

@@ -19,7 +19,7 @@ std::string Bytes(const auto& field, int from, int to) {
 }
 
 struct Entered {
-  flow::PersonRecord person;
+  numerology::PersonRecord person;
   std::size_t keys_left;
 };
 
@@ -29,8 +29,8 @@ Entered Enter(std::initializer_list<std::string_view> lines) {
   for (auto line : lines) keys.Type(line).Enter();
   console::Console con(keys);
   Entered out{};
-  flow::ResetPerson(out.person);
-  flow::Run run{con, out.person};
+  numerology::ResetPerson(out.person);
+  pages::Run run{con, out.person};
   flow::AskNameAndDate(run);
   out.keys_left = keys.keys_left();
   return out;
@@ -61,9 +61,9 @@ TEST(Entry, DateLinesOfEveryLength) {
     keys.Enter();
     for (auto line : c.date_lines) keys.Type(line).Enter();
     console::Console con(keys);
-    flow::PersonRecord person;
-    flow::ResetPerson(person);
-    flow::Run run{con, person};
+    numerology::PersonRecord person;
+    numerology::ResetPerson(person);
+    pages::Run run{con, person};
     flow::AskNameAndDate(run);
     EXPECT_EQ(Bytes(person.BirthDate, 1, 15), c.birth_date) << *c.date_lines.begin();
     EXPECT_EQ(keys.keys_left(), 0u) << *c.date_lines.begin();
@@ -96,9 +96,9 @@ TEST(Entry, PromptsAndEchoAtTheirPlaces) {
   ScriptedKeyboard keys;
   keys.Type("JUAN PEREZ").Enter().Type("25/12/1960").Enter();
   console::Console con(keys);
-  flow::PersonRecord person;
-  flow::ResetPerson(person);
-  flow::Run run{con, person};
+  numerology::PersonRecord person;
+  numerology::ResetPerson(person);
+  pages::Run run{con, person};
   flow::AskNameAndDate(run);
   EXPECT_EQ(RowText(con.screen(), 15), "     NOMBRE Y APELLIDOS = JUAN PEREZ");
   EXPECT_EQ(RowText(con.screen(), 19), "     FECHA DE NACIMIENTO dd/mm/aaaa = 25/12/1960");
@@ -110,9 +110,9 @@ TEST(Entry, LongNameWrapsOntoTheNextRowAndTheDatePromptStaysPut) {
   ScriptedKeyboard keys;
   keys.Type(std::string(60, 'A')).Enter().Type("25/12/1960").Enter();
   console::Console con(keys);
-  flow::PersonRecord person;
-  flow::ResetPerson(person);
-  flow::Run run{con, person};
+  numerology::PersonRecord person;
+  numerology::ResetPerson(person);
+  pages::Run run{con, person};
   flow::AskNameAndDate(run);
   EXPECT_EQ(RowText(con.screen(), 15), "     NOMBRE Y APELLIDOS = " + std::string(54, 'A'));
   EXPECT_EQ(RowText(con.screen(), 16), std::string(6, 'A'));

@@ -7,20 +7,20 @@
 #include <string_view>
 
 #include "console/code_page.h"
-#include "flow/person_record.h"
+#include "numerology/person_record.h"
 
 namespace {
 
 // BirthDate as the entry stores a date line (UTF-8 here, code page bytes in the record): the
 // end of the name line at 1 and 2, the typed characters from 3, and the line's own carriage
 // return and line feed behind a short date, as far as position 12; 13 to 15 stay blank.
-flow::PersonRecord WithDate(std::string_view typed) {
+numerology::PersonRecord WithDate(std::string_view typed) {
   std::string stored = "\r\n";
   for (std::size_t at = 0; at < typed.size();)
     stored += static_cast<char>(*cp437::ByteFor(*cp437::DecodeUtf8(typed, at)));
   stored = (stored + "\r\n").substr(0, 12);
-  flow::PersonRecord person{};
-  flow::ResetPerson(person);
+  numerology::PersonRecord person{};
+  numerology::ResetPerson(person);
   for (std::size_t i = 0; i < stored.size(); ++i)
     person.BirthDate[static_cast<int>(i) + 1] = static_cast<std::uint8_t>(stored[i]);
   return person;
@@ -54,14 +54,14 @@ TEST(DateNumber, DatesAsTyped) {
       {"ÑÑ/12/1960", 1},
   };
   for (const Case& c : cases) {
-    flow::PersonRecord person = WithDate(c.typed);
+    numerology::PersonRecord person = WithDate(c.typed);
     EXPECT_EQ(numerology::DateNumber(person), c.destiny) << "date \"" << c.typed << "\"";
   }
 }
 
 // The two line-end bytes, the separators and the unused tail are never looked at.
 TEST(DateNumber, UnexaminedPositionsChangeNothing) {
-  flow::PersonRecord person = WithDate("25/12/1960");
+  numerology::PersonRecord person = WithDate("25/12/1960");
   for (int position : {1, 2, 5, 8, 13, 14, 15}) person.BirthDate[position] = 0xFF;
   EXPECT_EQ(numerology::DateNumber(person), 8);
 }

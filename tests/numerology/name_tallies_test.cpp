@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "console/code_page.h"
-#include "flow/person_record.h"
+#include "numerology/person_record.h"
 #include "numerology/reduce.h"
 
 namespace {
@@ -21,9 +21,9 @@ using Counts = std::array<std::int16_t, 9>;  // values 1 to 9
 
 // A record as the entry leaves it for `name` (UTF-8), with stale numbers from nowhere in the
 // fields NameNumber must set itself.
-flow::PersonRecord Entered(std::string_view name) {
-  flow::PersonRecord person{};
-  flow::ResetPerson(person);
+numerology::PersonRecord Entered(std::string_view name) {
+  numerology::PersonRecord person{};
+  numerology::ResetPerson(person);
   person.LetterTotal = 777;
   std::int16_t length = 0;
   for (std::size_t at = 0; at < name.size();)
@@ -32,7 +32,7 @@ flow::PersonRecord Entered(std::string_view name) {
   return person;
 }
 
-Counts CountsOf(const flow::PersonRecord& person) {
+Counts CountsOf(const numerology::PersonRecord& person) {
   Counts counts{};
   for (int v = 1; v <= 9; ++v) counts[v - 1] = person.DigitCount[v];
   return counts;
@@ -59,7 +59,7 @@ std::ostream& operator<<(std::ostream& out, const Tallies& t) {
 
 // In the pages' order: NameNumber first, since ConsonantValue reads the total it leaves.
 Tallies TalliesOf(std::string_view name) {
-  flow::PersonRecord person = Entered(name);
+  numerology::PersonRecord person = Entered(name);
   Tallies t{};
   t.temperament = numerology::NameNumber(person);
   t.letter_total = person.LetterTotal;
@@ -97,7 +97,7 @@ TEST(NameTallies, WorkedNames) {
 
 // Every letter once: the table's values, Y among the consonants, and the count of each value.
 TEST(NameTallies, AlphabetGivesEachValueItsLetters) {
-  flow::PersonRecord person = Entered("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  numerology::PersonRecord person = Entered("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   EXPECT_EQ(numerology::NameNumber(person), 9);
   EXPECT_EQ(person.LetterTotal, 126);
   EXPECT_EQ(CountsOf(person), (Counts{3, 3, 3, 3, 3, 3, 3, 3, 2}));
@@ -106,7 +106,7 @@ TEST(NameTallies, AlphabetGivesEachValueItsLetters) {
 }
 
 TEST(NameTallies, OnlyPositionsUpToNameLengthCount) {
-  flow::PersonRecord person = Entered("ANA");
+  numerology::PersonRecord person = Entered("ANA");
   for (int i = 4; i <= 50; ++i) person.Name[i] = 'E';
   numerology::NameNumber(person);
   EXPECT_EQ(person.LetterTotal, 7);
@@ -117,7 +117,7 @@ TEST(NameTallies, OnlyPositionsUpToNameLengthCount) {
 
 // The counts are zeroed once per run by ResetPerson, never by NameNumber.
 TEST(NameTallies, NameNumberAddsToTheCountsItFinds) {
-  flow::PersonRecord person = Entered("AB");
+  numerology::PersonRecord person = Entered("AB");
   person.DigitCount[1] = 4;
   person.DigitCount[9] = 1;
   numerology::NameNumber(person);

@@ -15,7 +15,7 @@ using testing_support::PageStage;
 using testing_support::RowText;
 using testing_support::ScreenIs;
 
-using Page = void (*)(flow::Run&);
+using Page = void (*)(pages::Run&);
 
 // The five pages in the driver's order, each on a freshly cleared screen.
 void ShowFivePages(PageStage& stage) {

@@ -172,7 +172,7 @@ TEST(OwnWording, EveryLineSpansExactlyItsColumns) {
       {"saturn", 17, 7, 74}, {"saturn", 18, 7, 74}, {"saturn", 19, 7, 74}, {"saturn", 20, 7, 74},
       {"saturn", 21, 7, 74}, {"saturn", 22, 7, 74}, {"saturn", 23, 7, 49},
   };
-  const std::map<std::string_view, std::function<void(flow::Run&)>> draw = {
+  const std::map<std::string_view, std::function<void(pages::Run&)>> draw = {
       {"title", pages::ShowTitleScreen},
       {"closing", pages::ShowClosingScreen},
       {"saturn", pages::ShowSaturnSquare},

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "flow/person_record.h"
-#include "flow/run.h"
+#include "numerology/person_record.h"
+#include "pages/run.h"
 #include "support/scripted_keyboard.h"
 
 namespace testing_support {
@@ -19,11 +19,11 @@ inline constexpr console::Colour kReportColour = console::MakeColour(14, 1);
 struct PageStage {
   ScriptedKeyboard keys;
   console::Console console{keys};
-  flow::PersonRecord person{};
-  flow::Run run{console, person};
+  numerology::PersonRecord person{};
+  pages::Run run{console, person};
 
   PageStage() {
-    flow::ResetPerson(person);
+    numerology::ResetPerson(person);
     keys.RecordScreens();
     console.SetTextColour(14);
     console.SetBackground(1);

@@ -20,8 +20,8 @@
 #include "console/code_page.h"
 #include "console/console.h"
 #include "flow/driver.h"
-#include "flow/person_record.h"
 #include "numerology/name_tallies.h"
+#include "numerology/person_record.h"
 #include "support/golden_screen.h"
 #include "support/scripted_keyboard.h"
 
@@ -39,8 +39,8 @@ std::size_t Characters(const std::string& utf8) {
 
 // DigitCount of the name as the entry would store it (its first 50 characters).
 std::array<std::int16_t, 10> CountsOf(const std::string& name) {
-  flow::PersonRecord person{};
-  flow::ResetPerson(person);
+  numerology::PersonRecord person{};
+  numerology::ResetPerson(person);
   std::int16_t length = 0;
   for (std::size_t at = 0; at < name.size() && length < 50;) {
     const auto byte = cp437::ByteFor(*cp437::DecodeUtf8(name, at));

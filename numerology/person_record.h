@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace flow {
+namespace numerology {
 
 struct PersonRecord {
   // Positions are 1-based, as the pages read them: Name[1] is the first character.
@@ -35,4 +35,4 @@ struct PersonRecord {
 // Blanks Name and BirthDate and zeroes DigitCount; every other field is left as it is.
 void ResetPerson(PersonRecord& person);
 
-}  // namespace flow
+}  // namespace numerology

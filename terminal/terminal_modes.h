@@ -5,7 +5,7 @@
 
 #include "console/size_notice.h"
 
-namespace console {
+namespace terminal {
 
 class TerminalModes {
  public:
@@ -25,6 +25,6 @@ class TerminalModes {
 };
 
 // The window's size in cells, {0, 0} when the terminal does not say.
-WindowSize AskWindowSize(int fd);
+console::WindowSize AskWindowSize(int fd);
 
-}  // namespace console
+}  // namespace terminal

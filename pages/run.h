@@ -2,13 +2,13 @@
 #pragma once
 
 #include "console/console.h"
-#include "flow/person_record.h"
+#include "numerology/person_record.h"
 
-namespace flow {
+namespace pages {
 
 struct Run {
   console::Console& console;
-  PersonRecord& person;
+  numerology::PersonRecord& person;
 };
 
-}  // namespace flow
+}  // namespace pages

@@ -1,6 +1,6 @@
-#include "flow/person_record.h"
+#include "numerology/person_record.h"
 
-namespace flow {
+namespace numerology {
 
 void ResetPerson(PersonRecord& person) {
   person.DigitCount.fill(0);
@@ -8,4 +8,4 @@ void ResetPerson(PersonRecord& person) {
   person.BirthDate.chars.fill(' ');
 }
 
-}  // namespace flow
+}  // namespace numerology

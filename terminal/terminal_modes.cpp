@@ -1,15 +1,15 @@
-#include "console/terminal_modes.h"
+#include "terminal/terminal_modes.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "console/failure.h"
 
-namespace console {
+namespace terminal {
 
 TerminalModes::TerminalModes(int fd) : fd_(fd) {
   if (tcgetattr(fd_, &saved_) != 0)
-    throw ConsoleFailure(ConsoleFailure::kReadFailed, "al preparar el teclado");
+    throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, "al preparar el teclado");
 }
 
 void TerminalModes::Raw() {
@@ -23,15 +23,15 @@ void TerminalModes::Raw() {
   raw.c_cc[VTIME] = 0;
   // TCSANOW keeps keys typed ahead before the program started.
   if (tcsetattr(fd_, TCSANOW, &raw) != 0)
-    throw ConsoleFailure(ConsoleFailure::kReadFailed, "al preparar el teclado");
+    throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, "al preparar el teclado");
 }
 
 void TerminalModes::Restore() noexcept { tcsetattr(fd_, TCSANOW, &saved_); }
 
-WindowSize AskWindowSize(int fd) {
+console::WindowSize AskWindowSize(int fd) {
   winsize ws{};
   if (ioctl(fd, TIOCGWINSZ, &ws) != 0) return {};
-  return WindowSize{ws.ws_row, ws.ws_col};
+  return console::WindowSize{ws.ws_row, ws.ws_col};
 }
 
-}  // namespace console
+}  // namespace terminal

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace console {
+namespace terminal {
 
 class SignalPipe {
  public:
@@ -29,4 +29,4 @@ class SignalPipe {
   int read_fd_ = -1;
 };
 
-}  // namespace console
+}  // namespace terminal

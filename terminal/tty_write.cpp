@@ -1,4 +1,4 @@
-#include "console/tty_write.h"
+#include "terminal/tty_write.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 
 #include "console/failure.h"
 
-namespace console {
+namespace terminal {
 
 void WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -20,7 +20,7 @@ void WriteAll(int fd, std::string_view bytes) {
     // Someone else made the terminal non-blocking: wait a while for room, but never spin.
     pollfd out{fd, POLLOUT, 0};
     if (n < 0 && errno == EAGAIN && poll(&out, 1, 1000) == 1 && (out.revents & POLLOUT)) continue;
-    throw ConsoleFailure(ConsoleFailure::kWriteFailed, "al escribir en la pantalla");
+    throw console::ConsoleFailure(console::ConsoleFailure::kWriteFailed, "al escribir en la pantalla");
   }
 }
 
@@ -34,4 +34,4 @@ void WriteQuietly(int fd, const char* bytes, std::size_t length) noexcept {
   }
 }
 
-}  // namespace console
+}  // namespace terminal

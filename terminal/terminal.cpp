@@ -1,4 +1,4 @@
-#include "console/terminal.h"
+#include "terminal/terminal.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -11,13 +11,13 @@
 #include "console/failure.h"
 #include "console/key_decoder.h"
 #include "console/renderer.h"
-#include "console/signal_pipe.h"
 #include "console/size_notice.h"
-#include "console/terminal_modes.h"
-#include "console/terminfo.h"
-#include "console/tty_write.h"
+#include "terminal/signal_pipe.h"
+#include "terminal/terminal_modes.h"
+#include "terminal/terminfo.h"
+#include "terminal/tty_write.h"
 
-namespace console {
+namespace terminal {
 namespace {
 
 constexpr int kIn = 0;
@@ -28,14 +28,15 @@ const char* const kReadPlace = "al leer el teclado";
 
 int CheckedIn() {
   if (!isatty(kIn))
-    throw ConsoleFailure(ConsoleFailure::kReadFailed, "al leer el teclado: la entrada no es una terminal");
+    throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed,
+                                  "al leer el teclado: la entrada no es una terminal");
   return kIn;
 }
 
 int CheckedOut() {
   if (!isatty(kOut))
-    throw ConsoleFailure(ConsoleFailure::kWriteFailed,
-                         "al escribir en la pantalla: la salida no es una terminal");
+    throw console::ConsoleFailure(console::ConsoleFailure::kWriteFailed,
+                                  "al escribir en la pantalla: la salida no es una terminal");
   return kOut;
 }
 
@@ -44,7 +45,7 @@ bool HungUp(int fd) {
   return poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
 }
 
-class TerminalBackend final : public Backend {
+class TerminalBackend final : public console::Backend {
  public:
   TerminalBackend()
       : in_(CheckedIn()),
@@ -61,21 +62,21 @@ class TerminalBackend final : public Backend {
 
   ~TerminalBackend() override { Restore(); }
 
-  void Show(const Screen& screen) override {
+  void Show(const console::Screen& screen) override {
     HandleSignals();
-    if (!FitsScreen(size_)) return ShowNotice();
+    if (!console::FitsScreen(size_)) return ShowNotice();
     notice_for_.reset();
-    Frame frame = Render(shown_, screen, caps_);
+    console::Frame frame = console::Render(shown_, screen, caps_);
     if (!frame.bytes.empty()) WriteAll(out_, frame.bytes);
     shown_ = frame.after;
   }
 
-  Key WaitKey(const Screen& screen) override {
+  console::Key WaitKey(const console::Screen& screen) override {
     for (;;) {
       Show(screen);
-      if (!FitsScreen(size_)) keys_.clear();  // typed at the notice: not for the run
+      if (!console::FitsScreen(size_)) keys_.clear();  // typed at the notice: not for the run
       if (!keys_.empty()) {
-        const Key key = keys_.front();
+        const console::Key key = keys_.front();
         keys_.pop_front();
         return key;
       }
@@ -84,12 +85,12 @@ class TerminalBackend final : public Backend {
   }
 
  private:
-  WindowSize WindowSizeNow() const {
-    const WindowSize asked = AskWindowSize(out_);
+  console::WindowSize WindowSizeNow() const {
+    const console::WindowSize asked = AskWindowSize(out_);
     if (asked.rows > 0 && asked.columns > 0) return asked;
-    const WindowSize listed = terminfo_.DefaultSize();
+    const console::WindowSize listed = terminfo_.DefaultSize();
     if (listed.rows > 0 && listed.columns > 0) return listed;
-    return WindowSize{Screen::kRows, Screen::kColumns};
+    return console::WindowSize{console::Screen::kRows, console::Screen::kColumns};
   }
 
   void EnterRaw() {
@@ -110,7 +111,7 @@ class TerminalBackend final : public Backend {
   void ShowNotice() {
     shown_.reset();
     if (notice_for_ == size_) return;
-    WriteAll(out_, RenderNotice(size_, caps_));
+    WriteAll(out_, console::RenderNotice(size_, caps_));
     notice_for_ = size_;
   }
 
@@ -138,9 +139,9 @@ class TerminalBackend final : public Backend {
           break;
         case SIGHUP:
           // A hangup because the terminal went away is a failed read, not a request to stop.
-          if (HungUp(in_)) throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
+          if (HungUp(in_)) throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
           [[fallthrough]];
-        default: Restore(); throw SignalEnded(signal);
+        default: Restore(); throw console::SignalEnded(signal);
       }
     }
   }
@@ -149,17 +150,17 @@ class TerminalBackend final : public Backend {
     pollfd fds[2] = {{in_, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
     const int ready = poll(fds, 2, decoder_.TimeoutMs());
     if (ready < 0) return;  // interrupted: the signal's byte is on the pipe
-    std::vector<Key> keys;
+    std::vector<console::Key> keys;
     if (ready == 0) {
       decoder_.Timeout(keys);
     } else if (fds[0].revents & POLLIN) {
       char bytes[4096];
       const ssize_t n = read(in_, bytes, sizeof bytes);
       if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN))
-        throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
+        throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
       if (n > 0) decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)), keys);
     } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
-      throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
+      throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
     }
     keys_.insert(keys_.end(), keys.begin(), keys.end());
   }
@@ -167,22 +168,22 @@ class TerminalBackend final : public Backend {
   const int in_;
   const int out_;
   Terminfo terminfo_;
-  const Capabilities caps_;
+  const console::Capabilities caps_;
   const std::string restore_;
   TerminalModes modes_;
   SignalPipe signals_;
-  KeyDecoder decoder_;
-  WindowSize size_;
+  console::KeyDecoder decoder_;
+  console::WindowSize size_;
   bool restored_ = true;
   bool own_stop_ = false;
-  std::optional<Painted> shown_;
-  std::optional<WindowSize> notice_for_;
-  std::deque<Key> keys_;
+  std::optional<console::Painted> shown_;
+  std::optional<console::WindowSize> notice_for_;
+  std::deque<console::Key> keys_;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> OpenTerminal() { return std::make_unique<TerminalBackend>(); }
+std::unique_ptr<console::Backend> OpenTerminal() { return std::make_unique<TerminalBackend>(); }
 
 void RaiseDefault(int signal) {
   std::signal(signal, SIG_DFL);
@@ -190,4 +191,4 @@ void RaiseDefault(int signal) {
   std::abort();
 }
 
-}  // namespace console
+}  // namespace terminal

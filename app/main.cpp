@@ -4,15 +4,15 @@
 
 #include "console/console.h"
 #include "console/failure.h"
-#include "console/terminal.h"
 #include "flow/driver.h"
+#include "terminal/terminal.h"
 
 int main() {
   int status = 0;
   int signal = 0;
   std::string report;
   try {
-    auto terminal = console::OpenTerminal();
+    auto terminal = terminal::OpenTerminal();
     console::Console console(*terminal);
     status = flow::RunAnalysis(console);
   } catch (const console::ConsoleFailure& failure) {
@@ -22,7 +22,7 @@ int main() {
     signal = ended.signal();
   }
   // The terminal is restored by now, so the report lands on the shell's screen.
-  if (signal != 0) console::RaiseDefault(signal);
+  if (signal != 0) terminal::RaiseDefault(signal);
   if (!report.empty()) {
     std::printf("Runtime error %03d %s\n", status, report.c_str());
     std::fflush(stdout);

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace console {
+namespace terminal {
 
 // Writes all of `bytes`, retrying interrupted writes. Throws ConsoleFailure(101) on any error.
 void WriteAll(int fd, std::string_view bytes);
@@ -12,4 +12,4 @@ void WriteAll(int fd, std::string_view bytes);
 // Async-signal-safe.
 void WriteQuietly(int fd, const char* bytes, std::size_t length) noexcept;
 
-}  // namespace console
+}  // namespace terminal

@@ -9,7 +9,7 @@
 #include "console/renderer.h"
 #include "console/size_notice.h"
 
-namespace console {
+namespace terminal {
 
 class Terminfo {
  public:
@@ -20,13 +20,13 @@ class Terminfo {
   Terminfo(const Terminfo&) = delete;
   Terminfo& operator=(const Terminfo&) = delete;
 
-  Capabilities capabilities() const;
+  console::Capabilities capabilities() const;
   // Bytes that undo everything the program may have set: colours, hidden cursor.
   std::string ResetString() const;
   // The entry's own strings for keys without a character, with their PC keys.
-  std::vector<std::pair<std::string, Key>> KeyStrings() const;
+  std::vector<std::pair<std::string, console::Key>> KeyStrings() const;
   // The entry's lines and columns, for when the window size cannot be asked; 0 when absent.
-  WindowSize DefaultSize() const;
+  console::WindowSize DefaultSize() const;
 
  private:
   void Select() const;  // makes this entry the one the lookups read
@@ -34,4 +34,4 @@ class Terminfo {
   void* terminal_;  // the loaded entry; kept opaque so that no one else sees term.h's macros
 };
 
-}  // namespace console
+}  // namespace terminal

@@ -2,7 +2,7 @@
 // static storage: the pipe's write end, the saved terminal settings and the restore bytes for
 // a crash, and the handlers to put back. It is the program's only mutable static state, set
 // while a SignalPipe exists.
-#include "console/signal_pipe.h"
+#include "terminal/signal_pipe.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,9 +13,9 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "console/tty_write.h"
+#include "terminal/tty_write.h"
 
-namespace console {
+namespace terminal {
 namespace {
 
 constexpr std::array kForwarded = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
@@ -113,4 +113,4 @@ std::vector<int> SignalPipe::Drain() const {
   }
 }
 
-}  // namespace console
+}  // namespace terminal

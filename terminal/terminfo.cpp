@@ -1,4 +1,4 @@
-#include "console/terminfo.h"
+#include "terminal/terminfo.h"
 
 #include <curses.h>
 #include <term.h>
@@ -8,7 +8,7 @@
 
 #include "console/failure.h"
 
-namespace console {
+namespace terminal {
 namespace {
 
 std::string Get(const char* name) {
@@ -83,13 +83,14 @@ bool Decodable(const std::string& s) {
 Terminfo::Terminfo(int fd) {
   int error = 0;
   if (setupterm(nullptr, fd, &error) != OK) {
-    throw ConsoleFailure(ConsoleFailure::kWriteFailed, "al abrir la pantalla: terminal desconocida");
+    throw console::ConsoleFailure(console::ConsoleFailure::kWriteFailed,
+                                  "al abrir la pantalla: terminal desconocida");
   }
   terminal_ = cur_term;
   if (Get("cup").empty()) {
     del_curterm(static_cast<TERMINAL*>(terminal_));
-    throw ConsoleFailure(ConsoleFailure::kWriteFailed,
-                         "al abrir la pantalla: la terminal no sabe situar el cursor");
+    throw console::ConsoleFailure(console::ConsoleFailure::kWriteFailed,
+                                  "al abrir la pantalla: la terminal no sabe situar el cursor");
   }
 }
 
@@ -97,26 +98,27 @@ Terminfo::~Terminfo() { del_curterm(static_cast<TERMINAL*>(terminal_)); }
 
 void Terminfo::Select() const { set_curterm(static_cast<TERMINAL*>(terminal_)); }
 
-Capabilities Terminfo::capabilities() const {
+console::Capabilities Terminfo::capabilities() const {
   Select();
-  Capabilities caps;
+  console::Capabilities caps;
   caps.colors = tigetnum("colors");
   caps.clear = Get("clear");
   caps.sgr0 = Get("sgr0");
   caps.bold = Get("bold");
   // Shared, as std::function copies what it holds; the program has a single thread.
   if (std::string cup = Get("cup"); !cup.empty()) {
-    auto made = std::make_shared<Remembered>(std::move(cup), Screen::kRows, Screen::kColumns);
+    auto made =
+        std::make_shared<Remembered>(std::move(cup), console::Screen::kRows, console::Screen::kColumns);
     caps.cup = [made](int r, int c) { return (*made)(r, c); };
   }
   if (std::string cuf = Get("cuf"); !cuf.empty()) {
-    auto made = std::make_shared<Remembered>(std::move(cuf), Screen::kColumns + 1, 1);
+    auto made = std::make_shared<Remembered>(std::move(cuf), console::Screen::kColumns + 1, 1);
     caps.cuf = [made](int n) { return (*made)(n, 0); };
   }
   caps.bce = tigetflag("bce") > 0;
   caps.el = Get("el");
   if (std::string ech = Get("ech"); !ech.empty()) {
-    auto made = std::make_shared<Remembered>(std::move(ech), Screen::kColumns + 1, 1);
+    auto made = std::make_shared<Remembered>(std::move(ech), console::Screen::kColumns + 1, 1);
     caps.ech = [made](int n) { return (*made)(n, 0); };
   }
   const std::string setaf = Get("setaf");
@@ -132,23 +134,23 @@ std::string Terminfo::ResetString() const {
   return Get("sgr0") + Get("cnorm");
 }
 
-std::vector<std::pair<std::string, Key>> Terminfo::KeyStrings() const {
+std::vector<std::pair<std::string, console::Key>> Terminfo::KeyStrings() const {
   Select();
-  std::vector<std::pair<std::string, Key>> out;
+  std::vector<std::pair<std::string, console::Key>> out;
   for (const auto& [name, scan] : kKeyNames) {
-    if (std::string s = Get(name); Decodable(s)) out.emplace_back(s, Key::Scan(scan));
+    if (std::string s = Get(name); Decodable(s)) out.emplace_back(s, console::Key::Scan(scan));
   }
   for (int n = 1; n <= 60; ++n) {
     const std::string name = "kf" + std::to_string(n);
     if (std::string s = Get(name.c_str()); Decodable(s) && FunctionScan(n))
-      out.emplace_back(s, Key::Scan(FunctionScan(n)));
+      out.emplace_back(s, console::Key::Scan(FunctionScan(n)));
   }
   return out;
 }
 
-WindowSize Terminfo::DefaultSize() const {
+console::WindowSize Terminfo::DefaultSize() const {
   Select();
-  return WindowSize{std::max(tigetnum("lines"), 0), std::max(tigetnum("cols"), 0)};
+  return console::WindowSize{std::max(tigetnum("lines"), 0), std::max(tigetnum("cols"), 0)};
 }
 
-}  // namespace console
+}  // namespace terminal
