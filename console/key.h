@@ -25,6 +25,5 @@ inline std::ostream& operator<<(std::ostream& os, const Key& k) {
 inline constexpr std::uint8_t kBackspace = 8;
 inline constexpr std::uint8_t kEnter = 13;
 inline constexpr std::uint8_t kEscape = 27;
-inline constexpr std::uint8_t kCtrlC = 3;
 
 }  // namespace console

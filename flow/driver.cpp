@@ -3,10 +3,12 @@
 #include <array>
 
 #include "flow/entry.h"
+#include "numerology/person_record.h"
 #include "pages/analysis_pages.h"
 #include "pages/closing_screen.h"
 #include "pages/intro_screen.h"
 #include "pages/qualities_pages.h"
+#include "pages/run.h"
 #include "pages/saturn_page.h"
 #include "pages/title_screen.h"
 
@@ -27,20 +29,19 @@ constexpr int kReportBackground = 1;
 constexpr int kClosingForeground = 7;
 constexpr int kClosingBackground = 0;
 
-}  // namespace
-
-void SetReportColours(pages::Run& run) {
-  run.console.ClearScreen();
-  run.console.SetTextColour(kReportForeground);
-  run.console.SetBackground(kReportBackground);
+// Yellow on blue for what follows; the title screen's own clear makes the screen blue.
+void SetReportColours(console::Console& console) {
+  console.SetTextColour(kReportForeground);
+  console.SetBackground(kReportBackground);
 }
+
+}  // namespace
 
 int RunAnalysis(console::Console& console) {
   numerology::PersonRecord person{};
   pages::Run run{console, person};
   // The interrupt keys are plain keys already: the terminal is in raw mode from its start.
-  SetReportColours(run);
-  console.ClearScreen();
+  SetReportColours(console);
   pages::ShowTitleScreen(run);
   numerology::ResetPerson(person);
   pages::ShowIntroScreen(run);

@@ -1,15 +1,9 @@
 #include "flow/entry.h"
 
-namespace flow {
+#include <cstdint>
 
-void AskNameAndDate(pages::Run& run) {
-  run.console.MoveCursor(6, 15);
-  run.console.WriteText("NOMBRE Y APELLIDOS = ");
-  ReadName(run);
-  run.console.MoveCursor(6, 19);
-  run.console.WriteText("FECHA DE NACIMIENTO dd/mm/aaaa = ");
-  ReadBirthDate(run);
-}
+namespace flow {
+namespace {
 
 void ReadName(pages::Run& run) {
   int count = 0;
@@ -25,6 +19,17 @@ void ReadName(pages::Run& run) {
 void ReadBirthDate(pages::Run& run) {
   for (int position = 1; position <= 12; ++position)
     run.person.BirthDate[position] = run.console.ReadInputChar();
+}
+
+}  // namespace
+
+void AskNameAndDate(pages::Run& run) {
+  run.console.MoveCursor(6, 15);
+  run.console.WriteText("NOMBRE Y APELLIDOS = ");
+  ReadName(run);
+  run.console.MoveCursor(6, 19);
+  run.console.WriteText("FECHA DE NACIMIENTO dd/mm/aaaa = ");
+  ReadBirthDate(run);
 }
 
 }  // namespace flow

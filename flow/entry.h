@@ -5,8 +5,7 @@
 
 namespace flow {
 
+// Writes the two prompts at (6, 15) and (6, 19) and reads the name, then the date, into the record.
 void AskNameAndDate(pages::Run& run);
-void ReadName(pages::Run& run);
-void ReadBirthDate(pages::Run& run);
 
 }  // namespace flow

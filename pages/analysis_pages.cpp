@@ -44,7 +44,7 @@ constexpr AnalysisPage kInner{"LO QUE ES EN REALIDAD", &numerology::PersonRecord
 void ShowAnalysisPage(Run& run, const AnalysisPage& page) {
   // The number is stored before anything is drawn: later pages read it from the record.
   const std::int16_t number = run.person.*page.field = page.number(run.person);
-  ShowPageHeading(run, page.heading);
+  ShowPageHeading(run.console, page.heading);
   run.console.WriteText("  NUMERO = ");
   run.console.WriteNumber(number);
   run.console.EndLine();

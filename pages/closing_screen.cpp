@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "pages/lines.h"
+
 namespace pages {
 namespace {
 
@@ -24,10 +26,7 @@ constexpr std::array<cp437::Text, 11> kClosingBox = {
 
 void ShowClosingScreen(Run& run) {
   run.console.ClearScreen();
-  for (const cp437::Text& line : kClosingBox) {
-    run.console.WriteText(line);
-    run.console.EndLine();
-  }
+  WriteLines(run.console, kClosingBox);
   run.console.EndLine();
 }
 

@@ -2,9 +2,9 @@
 
 namespace pages {
 
-void WriteCredit(Run& run, int column, int row) {
-  run.console.MoveCursor(column, row);
-  run.console.WriteText(CreditName);
+void WriteCredit(console::Console& console, int column, int row) {
+  console.MoveCursor(column, row);
+  console.WriteText(CreditName);
 }
 
 }  // namespace pages

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "console/code_page.h"
-#include "pages/run.h"
+#include "console/console.h"
 
 namespace pages {
 
@@ -12,6 +12,6 @@ inline constexpr cp437::Text CreditText = "Autor:                , 2026.";
 inline constexpr cp437::Text CreditName = "Equipo Vidorazo";
 
 // CreditName at (column, row), with no line end.
-void WriteCredit(Run& run, int column, int row);
+void WriteCredit(console::Console& console, int column, int row);
 
 }  // namespace pages

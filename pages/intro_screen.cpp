@@ -4,6 +4,7 @@
 
 #include "pages/credit.h"
 #include "pages/frame.h"
+#include "pages/lines.h"
 
 namespace pages {
 namespace {
@@ -17,29 +18,19 @@ constexpr std::array<cp437::Text, 5> kBand = {
     "╠════════════════╩══════════════════════════════════════════╩═════════════════╣",
 };
 
-void DrawDivider(Run& run) {
-  run.console.MoveCursor(1, 21);
-  run.console.WriteChar(cp437::Byte("╠"));
-  for (int i = 0; i < 77; ++i) run.console.WriteChar(cp437::Byte("═"));
-  run.console.WriteChar(cp437::Byte("╣"));
-}
-
 }  // namespace
 
 void ShowIntroScreen(Run& run) {
   run.console.ClearScreen();
-  DrawPageFrame(run);
-  DrawDivider(run);
+  DrawPageFrame(run.console);
+  DrawFrameEdge(run.console, 21, cp437::Byte("╠"), cp437::Byte("╣"));  // the divider
   run.console.MoveCursor(20, 23);
   run.console.WriteText(CreditText);
-  WriteCredit(run, 27, 23);
+  WriteCredit(run.console, 27, 23);
   run.console.MoveCursor(1, 1);
   run.console.EndLine();
   run.console.EndLine();
-  for (const cp437::Text& line : kBand) {
-    run.console.WriteText(line);
-    run.console.EndLine();
-  }
+  WriteLines(run.console, kBand);
 }
 
 }  // namespace pages

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "pages/lines.h"
+
 namespace pages {
 namespace {
 
@@ -127,12 +129,6 @@ std::span<const cp437::Text> NumberTextLines(int n) {
   return {};
 }
 
-void ShowNumberText(console::Console& console, int n) {
-  const auto lines = NumberTextLines(n);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    console.WriteText(lines[i]);
-    if (i + 1 < lines.size()) console.EndLine();
-  }
-}
+void ShowNumberText(console::Console& console, int n) { WriteParagraph(console, NumberTextLines(n)); }
 
 }  // namespace pages

@@ -22,7 +22,7 @@ void ShowTextBelow(Run& run, std::int16_t k) {
 
 void ShowPresentQuality(Run& run, std::int16_t k, std::int16_t count) {
   run.console.ClearScreen();
-  ShowPageHeading(run, "CUALIDADES QUE SE POSEEN");
+  ShowPageHeading(run.console, "CUALIDADES QUE SE POSEEN");
   run.console.WriteText("  El número ");
   run.console.WriteNumber(k);
   run.console.WriteText(" aparece ");
@@ -33,7 +33,7 @@ void ShowPresentQuality(Run& run, std::int16_t k, std::int16_t count) {
 
 void ShowAbsentHeader(Run& run) {
   run.console.ClearScreen();
-  ShowPageHeading(run, "CUALIDADES QUE NO SE POSEEN");
+  ShowPageHeading(run.console, "CUALIDADES QUE NO SE POSEEN");
 }
 
 void ShowAbsentQuality(Run& run, std::int16_t k) {
@@ -83,7 +83,7 @@ void ShowAbsentNumbers(Run& run) {
 }
 
 void ShowFailuresPage(Run& run) {
-  ShowPageHeading(run, "FRACASOS QUE HA HABIDO O HABRA EN LA VIDA");
+  ShowPageHeading(run.console, "FRACASOS QUE HA HABIDO O HABRA EN LA VIDA");
   const std::int16_t n = run.person.DigitCount[4];
   if (n != 0) {
     run.console.WriteText("  La aparición del número 4 en ");

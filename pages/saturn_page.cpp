@@ -4,6 +4,7 @@
 
 #include "pages/frame.h"
 #include "pages/heading.h"
+#include "pages/lines.h"
 
 namespace pages {
 namespace {
@@ -40,22 +41,16 @@ int CellRow(int k) { return 7 + 2 * ((k - 1) / 3); }
 
 void ShowSaturnSquare(Run& run) {
   run.console.EndLine();
-  WriteHeadingBox(run, "CUADRADO DE MAGICO SATURNO");
+  WriteHeadingBox(run.console, "CUADRADO DE MAGICO SATURNO");
   run.console.EndLine();
-  for (const cp437::Text& line : kGrid) {
-    run.console.WriteText(line);
-    run.console.EndLine();
-  }
+  WriteLines(run.console, kGrid);
   for (int k = 1; k <= 9; ++k) {
     if (run.person.DigitCount[k] == 0) continue;
     run.console.MoveCursor(CellColumn(k), CellRow(k));
     run.console.WriteChar(static_cast<std::uint8_t>('0' + k));
   }
   run.console.MoveCursor(1, 13);
-  for (std::size_t i = 0; i < kParagraph.size(); ++i) {
-    run.console.WriteText(kParagraph[i]);
-    if (i + 1 < kParagraph.size()) run.console.EndLine();
-  }
+  WriteParagraph(run.console, kParagraph);
   FrameAndWaitKey(run);
 }
 

@@ -4,12 +4,14 @@
 
 #include "pages/credit.h"
 #include "pages/frame.h"
+#include "pages/lines.h"
 
 namespace pages {
 namespace {
 
 constexpr cp437::Text kBlockRow =
     "███████████████████████████████████████████████████████████████████████████████";
+constexpr std::array<cp437::Text, 2> kBlockRows = {kBlockRow, kBlockRow};
 
 // Rows 5 to 18; row 19 carries the credit and is written in three pieces.
 constexpr std::array<cp437::Text, 14> kBanner = {
@@ -31,26 +33,20 @@ constexpr std::array<cp437::Text, 14> kBanner = {
 constexpr cp437::Text kCreditRowLeft = "████████████║ ";
 constexpr cp437::Text kCreditRowRight = " ║████████████                 █████";
 
-void WriteLine(Run& run, const cp437::Text& line) {
-  run.console.WriteText(line);
-  run.console.EndLine();
-}
-
 }  // namespace
 
 void ShowTitleScreen(Run& run) {
   run.console.ClearScreen();
-  FillRows(run, cp437::Byte("█"), 2);
-  WriteLine(run, kBlockRow);
-  WriteLine(run, kBlockRow);
-  for (const cp437::Text& line : kBanner) WriteLine(run, line);
+  FillRows(run.console, cp437::Byte("█"), 2);
+  WriteLines(run.console, kBlockRows);
+  WriteLines(run.console, kBanner);
   run.console.WriteText(kCreditRowLeft);
   run.console.WriteText(CreditText);
-  WriteLine(run, kCreditRowRight);
-  WriteLine(run, kBlockRow);
-  WriteLine(run, kBlockRow);
-  FillRows(run, cp437::Byte("█"), 3);
-  WriteCredit(run, 22, 19);
+  run.console.WriteText(kCreditRowRight);
+  run.console.EndLine();
+  WriteLines(run.console, kBlockRows);
+  FillRows(run.console, cp437::Byte("█"), 3);
+  WriteCredit(run.console, 22, 19);
   run.console.MoveCursor(50, 22);  // the cursor waits inside the blocks, out of the way
   run.person.LastKey = run.console.GetKey();
 }

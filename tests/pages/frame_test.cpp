@@ -24,7 +24,7 @@ constexpr std::string_view kBottom =
 
 TEST(DrawPageFrame, OnAClearedScreenIsA79By25BorderWithTheCursorBesideTheLastCorner) {
   PageStage stage;
-  pages::DrawPageFrame(stage.run);
+  pages::DrawPageFrame(stage.console);
   testing_support::Rows rows;
   rows.fill(kSide);
   rows.front() = kTop;
@@ -38,7 +38,7 @@ TEST(DrawPageFrame, ReplacesTextUnderTheBorderAndKeepsTheInsideAndColumn80) {
   PageStage stage;
   // Rows 1 to 24 full to column 80; row 25 to column 79, so that nothing scrolls.
   for (int i = 0; i < 24 * 80 + 79; ++i) stage.console.WriteChar('x');
-  pages::DrawPageFrame(stage.run);
+  pages::DrawPageFrame(stage.console);
 
   const std::string inside(77, 'x');
   const std::string top = std::string(kTop) + "x";
@@ -55,7 +55,7 @@ TEST(FillRows, NothingForZeroOrANegativeCount) {
   for (std::int16_t count : counts) {
     PageStage stage;
     stage.console.MoveCursor(1, 22);
-    pages::FillRows(stage.run, cp437::Byte("█"), count);
+    pages::FillRows(stage.console, cp437::Byte("█"), count);
     for (int row = 1; row <= 25; ++row)
       EXPECT_EQ(RowText(stage.screen(), row), "") << count << ", row " << row;
     EXPECT_EQ(stage.screen().cursor_column(), 1) << count;
@@ -67,7 +67,7 @@ TEST(FillRows, ThreeRowsFromRow22StopAboveTheLastRowWithoutScrolling) {
   PageStage stage;
   stage.console.WriteText("arriba");  // would move up if the screen scrolled
   stage.console.MoveCursor(1, 22);
-  pages::FillRows(stage.run, cp437::Byte("█"), 3);
+  pages::FillRows(stage.console, cp437::Byte("█"), 3);
 
   std::string blocks;
   for (int i = 0; i < 79; ++i) blocks += "█";

@@ -42,7 +42,7 @@ constexpr Case kCases[] = {
 TEST(ShowPageHeading, EveryHeadingBoxOnRows2To4WithTheCursorAtRow7) {
   for (const Case& c : kCases) {
     PageStage stage;
-    pages::ShowPageHeading(stage.run, c.heading);
+    pages::ShowPageHeading(stage.console, c.heading);
     testing_support::Rows rows{};
     rows[1] = c.top;
     rows[2] = c.middle;

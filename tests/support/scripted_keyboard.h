@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "console/backend.h"
 
 namespace testing_support {
+
+// The character code of Ctrl-C, which the console passes as an ordinary key.
+inline constexpr std::uint8_t kCtrlC = 3;
 
 class ScriptedKeyboard : public console::Backend {
  public:
