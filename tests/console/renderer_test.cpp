@@ -8,6 +8,7 @@
 
 #include "console/code_page.h"
 #include "console/size_notice.h"
+#include "console/xterm.h"
 
 namespace {
 
@@ -17,21 +18,14 @@ using console::Painted;
 using console::Pen;
 using console::Screen;
 
-// With `bce` false the erases are there but must not be used, as with tmux-256color.
+// The xterm description cut down to `colors`; with `bce` false the erases are there but must
+// not be used, as with tmux-256color.
 Capabilities Ansi(int colors, bool bce = false) {
-  Capabilities caps;
+  Capabilities caps = console::XtermCapabilities();
   caps.colors = colors;
-  caps.clear = "\x1b[H\x1b[2J";
-  caps.sgr0 = "\x1b[0m";
-  caps.bold = "\x1b[1m";
-  caps.cup = [](int r, int c) { return "\x1b[" + std::to_string(r + 1) + ";" + std::to_string(c + 1) + "H"; };
-  caps.cuf = [](int n) { return "\x1b[" + std::to_string(n) + "C"; };
-  for (int c = 0; c < 16 && c < colors; ++c)
-    caps.setaf[c] = c < 8 ? "\x1b[3" + std::to_string(c) + "m" : "\x1b[9" + std::to_string(c - 8) + "m";
-  for (int c = 0; c < 8 && colors >= 8; ++c) caps.setab[c] = "\x1b[4" + std::to_string(c) + "m";
+  for (int c = colors; c < 16; ++c) caps.setaf[c].clear();
+  if (colors < 8) caps.setab = {};
   caps.bce = bce;
-  caps.el = "\x1b[K";
-  caps.ech = [](int n) { return "\x1b[" + std::to_string(n) + "X"; };
   return caps;
 }
 

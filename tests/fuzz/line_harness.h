@@ -15,23 +15,9 @@
 #include "console/failure.h"
 #include "console/key_decoder.h"
 #include "console/renderer.h"
+#include "console/xterm.h"
 
 namespace fuzz_support {
-
-inline console::Capabilities AnsiCapabilities() {
-  console::Capabilities caps;
-  caps.colors = 8;
-  caps.clear = "\x1b[H\x1b[2J";
-  caps.sgr0 = "\x1b[0m";
-  caps.bold = "\x1b[1m";
-  caps.cup = [](int r, int c) { return "\x1b[" + std::to_string(r + 1) + ";" + std::to_string(c + 1) + "H"; };
-  caps.cuf = [](int n) { return "\x1b[" + std::to_string(n) + "C"; };
-  for (int c = 0; c < 8; ++c) {
-    caps.setaf[c] = "\x1b[3" + std::to_string(c) + "m";
-    caps.setab[c] = "\x1b[4" + std::to_string(c) + "m";
-  }
-  return caps;
-}
 
 // What the renderer sends may hold only its own sequences and valid UTF-8 glyphs.
 inline std::string CheckOutput(std::string_view bytes) {
@@ -103,7 +89,7 @@ class DecodedKeyboard : public console::Backend {
   std::size_t waits_ = 0;
   std::uint32_t seed_ = 0;
   console::KeyDecoder decoder_;
-  console::Capabilities caps_ = AnsiCapabilities();
+  console::Capabilities caps_ = console::XtermCapabilities();
   std::optional<console::Painted> shown_;
   std::deque<console::Key> keys_;
   std::string broken_;
