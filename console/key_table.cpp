@@ -4,41 +4,30 @@
 #include <array>
 #include <iterator>
 
+#include "console/scan_codes.h"
+
 namespace console::keys {
 namespace {
 
-struct Scans {
-  std::uint8_t plain, shift, ctrl, alt;  // 0: the PC has no code, the plain one stands in
-};
-
-constexpr Scans kHome{71, 71, 119, 151}, kUp{72, 72, 141, 152}, kPgUp{73, 73, 132, 153},
-    kLeft{75, 75, 115, 155}, kRight{77, 77, 116, 157}, kEnd{79, 79, 117, 159}, kDown{80, 80, 145, 160},
-    kPgDn{81, 81, 118, 161}, kIns{82, 82, 146, 162}, kDel{83, 83, 147, 163}, kBackTab{15, 15, 0, 0};
-
-constexpr Scans Function(int n) {  // F1 to F12
-  if (n <= 10)
-    return Scans{std::uint8_t(58 + n), std::uint8_t(83 + n), std::uint8_t(93 + n), std::uint8_t(103 + n)};
-  const int k = n - 11;
-  return Scans{std::uint8_t(133 + k), std::uint8_t(135 + k), std::uint8_t(137 + k), std::uint8_t(139 + k)};
-}
+using scan::Function;
 
 template <typename K>
 struct Entry {
   K key;
-  Scans scans;
+  scan::Codes scans;  // where a code is 0 the plain one stands in
 };
 
 constexpr Entry<char> kLetters[] = {
-    {'A', kUp},         {'B', kDown},       {'C', kRight},      {'D', kLeft},
-    {'H', kHome},       {'F', kEnd},        {'P', Function(1)}, {'Q', Function(2)},
-    {'R', Function(3)}, {'S', Function(4)}, {'Z', kBackTab},
+    {'A', scan::kUp},   {'B', scan::kDown}, {'C', scan::kRight},   {'D', scan::kLeft},
+    {'H', scan::kHome}, {'F', scan::kEnd},  {'P', Function(1)},    {'Q', Function(2)},
+    {'R', Function(3)}, {'S', Function(4)}, {'Z', scan::kBackTab},
 };
 
 constexpr Entry<int> kNumbers[] = {
-    {1, kHome},        {2, kIns},         {3, kDel},          {4, kEnd},          {5, kPgUp},
-    {6, kPgDn},        {7, kHome},        {8, kEnd},          {11, Function(1)},  {12, Function(2)},
-    {13, Function(3)}, {14, Function(4)}, {15, Function(5)},  {17, Function(6)},  {18, Function(7)},
-    {19, Function(8)}, {20, Function(9)}, {21, Function(10)}, {23, Function(11)}, {24, Function(12)},
+    {1, scan::kHome},     {2, scan::kInsert}, {3, scan::kDelete}, {4, scan::kEnd},    {5, scan::kPageUp},
+    {6, scan::kPageDown}, {7, scan::kHome},   {8, scan::kEnd},    {11, Function(1)},  {12, Function(2)},
+    {13, Function(3)},    {14, Function(4)},  {15, Function(5)},  {17, Function(6)},  {18, Function(7)},
+    {19, Function(8)},    {20, Function(9)},  {21, Function(10)}, {23, Function(11)}, {24, Function(12)},
 };
 
 constexpr Entry<char> kLinuxFunctions[] = {
@@ -59,7 +48,7 @@ constexpr std::pair<char, std::uint8_t> kKeypad[] = {
     {'t', '4'}, {'u', '5'}, {'v', '6'}, {'w', '7'}, {'x', '8'}, {'y', '9'},
 };
 
-std::uint8_t Pick(const Scans& s, Modifier m) {
+std::uint8_t Pick(const scan::Codes& s, Modifier m) {
   const std::uint8_t chosen = m == Modifier::kShift  ? s.shift
                               : m == Modifier::kCtrl ? s.ctrl
                               : m == Modifier::kAlt  ? s.alt

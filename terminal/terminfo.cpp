@@ -7,9 +7,12 @@
 #include <optional>
 
 #include "console/failure.h"
+#include "console/scan_codes.h"
 
 namespace terminal {
 namespace {
+
+namespace scan = console::scan;
 
 std::string Get(const char* name) {
   const char* s = tigetstr(name);
@@ -23,8 +26,8 @@ std::string Parameterised(const std::string& pattern, int a, int b = 0) {
 }
 
 // A parameterised string made once for each pair of parameters below the limits, the first
-// time it is asked for: the renderer asks for the same moves frame after frame, and tiparm
-// took a third of its time. Other parameters are made each time.
+// time it is asked for: the renderer asks for the same moves frame after frame. Other
+// parameters are made each time.
 class Remembered {
  public:
   Remembered(std::string pattern, int a_limit, int b_limit)
@@ -54,22 +57,29 @@ struct KeyName {
 
 // terminfo names of keys; kf13 to kf24 are Shift with F1 to F12, kf25 Ctrl, kf49 Alt.
 constexpr KeyName kKeyNames[] = {
-    {"kcuu1", 72},  {"kcud1", 80},  {"kcub1", 75},  {"kcuf1", 77},  {"khome", 71},  {"kend", 79},
-    {"kpp", 73},    {"knp", 81},    {"kich1", 82},  {"kdch1", 83},  {"kcbt", 15},   {"kUP5", 141},
-    {"kDN5", 145},  {"kLFT5", 115}, {"kRIT5", 116}, {"kHOM5", 119}, {"kEND5", 117}, {"kNXT5", 118},
-    {"kPRV5", 132}, {"kIC5", 146},  {"kDC5", 147},  {"kUP3", 152},  {"kDN3", 160},  {"kLFT3", 155},
-    {"kRIT3", 157}, {"kHOM3", 151}, {"kEND3", 159}, {"kPRV3", 153}, {"kNXT3", 161}, {"kIC3", 162},
-    {"kDC3", 163},
+    {"kcuu1", scan::kUp.plain},     {"kcud1", scan::kDown.plain},   {"kcub1", scan::kLeft.plain},
+    {"kcuf1", scan::kRight.plain},  {"khome", scan::kHome.plain},   {"kend", scan::kEnd.plain},
+    {"kpp", scan::kPageUp.plain},   {"knp", scan::kPageDown.plain}, {"kich1", scan::kInsert.plain},
+    {"kdch1", scan::kDelete.plain}, {"kcbt", scan::kBackTab.plain}, {"kUP5", scan::kUp.ctrl},
+    {"kDN5", scan::kDown.ctrl},     {"kLFT5", scan::kLeft.ctrl},    {"kRIT5", scan::kRight.ctrl},
+    {"kHOM5", scan::kHome.ctrl},    {"kEND5", scan::kEnd.ctrl},     {"kNXT5", scan::kPageDown.ctrl},
+    {"kPRV5", scan::kPageUp.ctrl},  {"kIC5", scan::kInsert.ctrl},   {"kDC5", scan::kDelete.ctrl},
+    {"kUP3", scan::kUp.alt},        {"kDN3", scan::kDown.alt},      {"kLFT3", scan::kLeft.alt},
+    {"kRIT3", scan::kRight.alt},    {"kHOM3", scan::kHome.alt},     {"kEND3", scan::kEnd.alt},
+    {"kPRV3", scan::kPageUp.alt},   {"kNXT3", scan::kPageDown.alt}, {"kIC3", scan::kInsert.alt},
+    {"kDC3", scan::kDelete.alt},
 };
 
 // kf1 to kf60: F1 to F12 plain, with Shift, Ctrl, Ctrl-Shift (no PC code) and Alt.
 std::uint8_t FunctionScan(int n) {
-  const int group = (n - 1) / 12;
-  const int key = (n - 1) % 12;
-  constexpr std::uint8_t kFirst[] = {59, 84, 94, 0, 104};
-  constexpr std::uint8_t kEleventh[] = {133, 135, 137, 0, 139};
-  if (key < 10) return kFirst[group] ? static_cast<std::uint8_t>(kFirst[group] + key) : 0;
-  return kEleventh[group] ? static_cast<std::uint8_t>(kEleventh[group] + key - 10) : 0;
+  const scan::Codes codes = scan::Function((n - 1) % 12 + 1);
+  switch ((n - 1) / 12) {
+    case 0: return codes.plain;
+    case 1: return codes.shift;
+    case 2: return codes.ctrl;
+    case 4: return codes.alt;
+    default: return 0;
+  }
 }
 
 // Only strings that the decoder can meet whole: ESC [ ... or ESC O ... ending in a final byte.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "console/failure.h"
@@ -30,23 +31,28 @@ class TermSetTo {
   std::optional<std::string> saved_;
 };
 
-std::optional<console::Capabilities> EntryFor(const char* name) {
+// Runs `read` on the terminfo entry `name`; nullopt when the database has no such entry.
+template <typename Read>
+auto FromEntry(const char* name, Read read)
+    -> std::optional<decltype(read(std::declval<terminal::Terminfo&>()))> {
   const TermSetTo term(name);
   const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (null < 0) return std::nullopt;
-  std::optional<console::Capabilities> caps;
+  std::optional<decltype(read(std::declval<terminal::Terminfo&>()))> result;
   try {
-    caps = terminal::Terminfo(null).capabilities();
+    terminal::Terminfo entry(null);
+    result = read(entry);
   } catch (const console::ConsoleFailure&) {
   }
   close(null);
-  return caps;
+  return result;
 }
 
 // The built-in description stands in for terminals that terminfo does not know, so it must say
 // what the xterm entry says (sgr0 apart: the entry also resets the character set).
 TEST(XtermCapabilities, MatchTheXterm256colorEntry) {
-  const std::optional<console::Capabilities> found = EntryFor("xterm-256color");
+  const auto found =
+      FromEntry("xterm-256color", [](const terminal::Terminfo& entry) { return entry.capabilities(); });
   if (!found) GTEST_SKIP() << "no xterm-256color entry in the terminfo database";
   const console::Capabilities& entry = *found;
 
@@ -65,6 +71,29 @@ TEST(XtermCapabilities, MatchTheXterm256colorEntry) {
   }
   for (int c = 0; c < 16; ++c) EXPECT_EQ(xterm.setaf[c], entry.setaf[c]) << "setaf " << c;
   for (int c = 0; c < 8; ++c) EXPECT_EQ(xterm.setab[c], entry.setab[c]) << "setab " << c;
+}
+
+// The entry's key strings carry the PC scan codes of their keys, with each modifier.
+TEST(Terminfo, KeyStringsOfXtermCarryTheirScanCodes) {
+  const auto found =
+      FromEntry("xterm-256color", [](const terminal::Terminfo& entry) { return entry.KeyStrings(); });
+  if (!found) GTEST_SKIP() << "no xterm-256color entry in the terminfo database";
+  const auto scan_of = [&](std::string_view bytes) -> int {
+    for (const auto& [s, key] : *found)
+      if (s == bytes) return key.scan;
+    return -1;
+  };
+  struct Case {
+    const char* bytes;
+    int scan;
+  };
+  const Case cases[] = {
+      {"\x1bOA", 72},     {"\x1b[1;5A", 141},  {"\x1b[1;3A", 152}, {"\x1b[3~", 83},   {"\x1b[5;5~", 132},
+      {"\x1bOP", 59},     {"\x1b[21~", 68},    {"\x1b[24~", 134},  {"\x1b[1;2P", 84}, {"\x1b[1;5P", 94},
+      {"\x1b[1;3P", 104}, {"\x1b[24;3~", 140}, {"\x1b[Z", 15},     {"\x1b[1;6P", -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(scan_of(c.bytes), c.scan) << testing::PrintToString(std::string(c.bytes));
 }
 
 }  // namespace
