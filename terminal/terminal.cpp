@@ -3,11 +3,12 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <deque>
 #include <optional>
 
+#include "console/backend_state.h"
 #include "console/failure.h"
 #include "console/key_decoder.h"
 #include "console/renderer.h"
@@ -16,6 +17,7 @@
 #include "terminal/terminal_modes.h"
 #include "terminal/terminfo.h"
 #include "terminal/tty_write.h"
+#include "terminal/wakeup.h"
 
 namespace terminal {
 namespace {
@@ -64,22 +66,13 @@ class TerminalBackend final : public console::Backend {
 
   void Show(const console::Screen& screen) override {
     HandleSignals();
-    if (!console::FitsScreen(size_)) return ShowNotice();
-    notice_for_.reset();
-    console::Frame frame = console::Render(shown_, screen, caps_);
-    if (!frame.bytes.empty()) WriteAll(out_, frame.bytes);
-    shown_ = frame.after;
+    if (const std::string bytes = state_.Frame(screen, size_, caps_); !bytes.empty()) WriteAll(out_, bytes);
   }
 
   console::Key WaitKey(const console::Screen& screen) override {
     for (;;) {
       Show(screen);
-      if (!console::FitsScreen(size_)) keys_.clear();  // typed at the notice: not for the run
-      if (!keys_.empty()) {
-        const console::Key key = keys_.front();
-        keys_.pop_front();
-        return key;
-      }
+      if (const std::optional<console::Key> key = state_.TakeKey()) return *key;
       AwaitInput();
     }
   }
@@ -97,8 +90,7 @@ class TerminalBackend final : public console::Backend {
     modes_.Raw();
     restored_ = false;
     WriteAll(out_, kPasteOn);
-    shown_.reset();
-    notice_for_.reset();
+    state_.RedrawAll();
   }
 
   void Restore() noexcept {
@@ -108,20 +100,12 @@ class TerminalBackend final : public console::Backend {
     modes_.Restore();
   }
 
-  void ShowNotice() {
-    shown_.reset();
-    if (notice_for_ == size_) return;
-    WriteAll(out_, console::RenderNotice(size_, caps_));
-    notice_for_ = size_;
-  }
-
   void HandleSignals() {
     for (const int signal : signals_.Drain()) {
       switch (signal) {
         case SIGWINCH:
           size_ = WindowSizeNow();
-          shown_.reset();  // any resize redraws everything
-          notice_for_.reset();
+          state_.RedrawAll();  // any resize redraws everything
           break;
         case SIGTSTP:
           Restore();
@@ -149,20 +133,22 @@ class TerminalBackend final : public console::Backend {
   void AwaitInput() {
     pollfd fds[2] = {{in_, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
     const int ready = poll(fds, 2, decoder_.TimeoutMs());
-    if (ready < 0) return;  // interrupted: the signal's byte is on the pipe
     std::vector<console::Key> keys;
-    if (ready == 0) {
-      decoder_.Timeout(keys);
-    } else if (fds[0].revents & POLLIN) {
-      char bytes[4096];
-      const ssize_t n = read(in_, bytes, sizeof bytes);
-      if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN))
-        throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
-      if (n > 0) decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)), keys);
-    } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
-      throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
+    switch (AfterPoll(ready, ready < 0 ? errno : 0, fds[0].revents)) {
+      case Wakeup::kSignal: return;  // handled by the next Show
+      case Wakeup::kTimeout: decoder_.Timeout(keys); break;
+      case Wakeup::kKeyboard: ReadKeys(keys); break;
+      case Wakeup::kGone: throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
     }
-    keys_.insert(keys_.end(), keys.begin(), keys.end());
+    state_.AddKeys(keys);
+  }
+
+  void ReadKeys(std::vector<console::Key>& keys) {
+    char bytes[4096];
+    const ssize_t n = read(in_, bytes, sizeof bytes);
+    if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN))
+      throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
+    if (n > 0) decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)), keys);
   }
 
   const int in_;
@@ -176,9 +162,7 @@ class TerminalBackend final : public console::Backend {
   console::WindowSize size_;
   bool restored_ = true;
   bool own_stop_ = false;
-  std::optional<console::Painted> shown_;
-  std::optional<console::WindowSize> notice_for_;
-  std::deque<console::Key> keys_;
+  console::BackendState state_;
 };
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "console/backend_state.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/xterm.h"
+
+namespace {
+
+using console::BackendState;
+using console::Key;
+using console::Screen;
+using console::WindowSize;
+
+constexpr WindowSize kLarge{30, 100};
+constexpr WindowSize kSmall{20, 60};
+
+struct Display {
+  BackendState state;
+  Screen screen;
+  const console::Capabilities caps = console::XtermCapabilities();
+
+  Display() {
+    screen.SetForeground(14);
+    screen.SetBackground(1);
+    screen.Clear();
+    screen.Put('*');
+  }
+  std::string Frame(WindowSize size) { return state.Frame(screen, size, caps); }
+  std::string Whole() const { return console::Render(std::nullopt, screen, caps).bytes; }
+  std::vector<Key> TakeAll() {
+    std::vector<Key> keys;
+    while (const std::optional<Key> key = state.TakeKey()) keys.push_back(*key);
+    return keys;
+  }
+};
+
+TEST(BackendState, DrawsWholeFirstThenOnlyWhatChanged) {
+  Display d;
+  EXPECT_EQ(d.Frame(kLarge), d.Whole());
+  EXPECT_EQ(d.Frame(kLarge), "");
+  d.screen.Put('A');
+  EXPECT_EQ(d.Frame(kLarge), "A");
+  d.state.RedrawAll();
+  EXPECT_EQ(d.Frame(kLarge), d.Whole());
+}
+
+TEST(BackendState, ShowsTheNoticeOncePerSizeThenTheWholeScreenWhenItFits) {
+  Display d;
+  d.Frame(kLarge);
+  EXPECT_EQ(d.Frame(kSmall), console::RenderNotice(kSmall, d.caps));
+  EXPECT_TRUE(d.state.notice_up());
+  d.screen.Put('A');  // the run goes on behind the notice
+  EXPECT_EQ(d.Frame(kSmall), "");
+  EXPECT_EQ(d.Frame({20, 61}), console::RenderNotice({20, 61}, d.caps));
+  d.state.RedrawAll();  // a resize to the same size draws it again
+  EXPECT_FALSE(d.state.notice_up());
+  EXPECT_EQ(d.Frame({20, 61}), console::RenderNotice({20, 61}, d.caps));
+  EXPECT_EQ(d.Frame(kLarge), d.Whole());
+  EXPECT_FALSE(d.state.notice_up());
+}
+
+TEST(BackendState, KeysGoInOrderAndThoseAtTheNoticeAreDropped) {
+  Display d;
+  EXPECT_EQ(d.state.TakeKey(), std::nullopt);
+  d.Frame(kLarge);
+  d.state.AddKeys({Key::Char('a'), Key::Scan(59)});
+  d.state.AddKeys({Key::Char('b')});
+  EXPECT_EQ(d.TakeAll(), (std::vector<Key>{Key::Char('a'), Key::Scan(59), Key::Char('b')}));
+
+  d.state.AddKeys({Key::Char('c')});  // not yet taken when the window shrinks
+  d.Frame(kSmall);
+  d.state.AddKeys({Key::Char('d')});  // typed at the notice
+  EXPECT_EQ(d.TakeAll(), std::vector<Key>{});
+  d.Frame(kLarge);
+  d.state.AddKeys({Key::Char('e')});
+  EXPECT_EQ(d.TakeAll(), std::vector<Key>{Key::Char('e')});
+}
+
+}  // namespace
