@@ -245,6 +245,9 @@ Frame Whole(const Screen& next, const Capabilities& caps) {
 // Below two rows turning blank a clear cannot pay for the cells it makes paint again.
 constexpr int kBlankForClear = 2 * Screen::kColumns;
 
+// Text-palette colour as the terminal numbers it: blue 1 is 4, yellow 14 is 11.
+constexpr int TerminalColour(int d) { return (d & 8) | (d & 1) << 2 | (d & 2) | (d & 4) >> 2; }
+
 }  // namespace
 
 Pen PenFor(Colour colour, int colors) {

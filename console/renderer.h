@@ -45,9 +45,6 @@ struct Frame {
   Painted after;
 };
 
-// Text-palette colour as the terminal numbers it: blue 1 is 4, yellow 14 is 11.
-constexpr int TerminalColour(int d) { return (d & 8) | (d & 1) << 2 | (d & 2) | (d & 4) >> 2; }
-
 // The pen a cell needs on a terminal with `colors` colours (bold stands in for bright with 8).
 Pen PenFor(Colour colour, int colors);
 

@@ -24,7 +24,6 @@ constexpr std::size_t kMaxRestore = 256;
 
 struct State {
   volatile sig_atomic_t armed = 0;
-  int read_fd = -1;
   volatile sig_atomic_t write_fd = -1;
   int input_fd = -1;
   int output_fd = -1;
@@ -73,7 +72,7 @@ SignalPipe::SignalPipe(int input_fd, const termios& saved, int output_fd, std::s
   if (restore.size() > kMaxRestore) restore = restore.substr(0, kMaxRestore);
   int fds[2];
   if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("pipe");
-  state.read_fd = read_fd_ = fds[0];
+  read_fd_ = fds[0];
   state.write_fd = fds[1];
   state.input_fd = input_fd;
   state.output_fd = output_fd;
@@ -95,8 +94,7 @@ SignalPipe::~SignalPipe() {
   const int write_fd = state.write_fd;
   state.write_fd = -1;
   close(write_fd);
-  close(state.read_fd);
-  state.read_fd = -1;
+  close(read_fd_);
   state.armed = 0;
 }
 
