@@ -12,7 +12,7 @@ std::string BackendState::Frame(const Screen& screen, WindowSize size, const Cap
   }
   notice_for_.reset();
   console::Frame frame = Render(shown_, screen, caps);
-  shown_ = std::move(frame.after);
+  shown_ = frame.after;
   return std::move(frame.bytes);
 }
 

@@ -12,12 +12,13 @@ namespace {
 
 using console::Console;
 using console::Key;
+using testing_support::kCtrlC;
 using testing_support::RowText;
 using testing_support::ScriptedKeyboard;
 
 TEST(GetKey, KeysComeInOrderAndKeysWithoutCharacterLeaveTheirScanCode) {
   ScriptedKeyboard keys;
-  keys.Type("a").Scan(83).Press(Key::Char(testing_support::kCtrlC)).Scan(59);
+  keys.Type("a").Scan(83).Press(Key::Char(kCtrlC)).Scan(59);
   Console con(keys);
   EXPECT_EQ(con.GetKey(), 'a');
   EXPECT_EQ(con.GetKey(), 0);

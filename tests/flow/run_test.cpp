@@ -13,6 +13,7 @@ namespace {
 
 using console::Key;
 using testing_support::FramedRow;
+using testing_support::kCtrlC;
 using testing_support::RowText;
 using testing_support::ScriptedKeyboard;
 
@@ -98,7 +99,7 @@ std::vector<Case> Cases() {
        kJuanAnalysis + kJuanPresent +
            std::vector<std::string>{Absent(2), Absent(4), Absent(6), kNoFailures, kSaturnJuan}},
       {"a function key at the title and Ctrl-C at a page", Key::Scan(59), "JUAN PEREZ", "25/12/1960",
-       Repeat(1) + Repeat(1, Key::Char(testing_support::kCtrlC)) + Repeat(9) + Repeat(1, Key::Char('N')) + Repeat(2),
+       Repeat(1) + Repeat(1, Key::Char(kCtrlC)) + Repeat(9) + Repeat(1, Key::Char('N')) + Repeat(2),
        kJuanAnalysis + kJuanPresent +
            std::vector<std::string>{kMissingList + "2 4 6", kNoFailures, kSaturnJuan}},
       {"Up on the failures page passes the Saturn square at once", Key::Char(' '), "JUAN PEREZ", "25/12/1960",
