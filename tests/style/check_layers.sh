@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails, naming the file and line, when a source includes a header of a layer it must not
 # reach (or, in a portable layer, a header of the operating system or of a library), and when
-# a layer's library does not link exactly the layers whose headers its sources include.
+# a layer's library does not link exactly the layers whose headers its sources include (or links
+# ncurses, which is the terminal's alone).
 # Usage: check_layers.sh [source root]
 set -euo pipefail
 root=$(cd "${1:-$(dirname "$0")/../..}" && pwd)
@@ -63,7 +64,9 @@ links=$(cat "${cmake_files[@]}" | awk '
       for (i = 1; i <= n; i++) {
         if (word[i] == "") continue
         if (target == "") { target = word[i]; continue }
-        if (target ~ /^vidorazo_/ && word[i] ~ /^vidorazo_/) print substr(target, 10), substr(word[i], 10)
+        if (target !~ /^vidorazo_/) continue
+        if (word[i] ~ /^vidorazo_/) print substr(target, 10), substr(word[i], 10)
+        if (word[i] ~ /NCURSES/) print substr(target, 10), "ncurses"
       }
     }
   }')
@@ -72,6 +75,9 @@ libraries=$(cat "${cmake_files[@]}" | sed -n 's/^[[:space:]]*vidorazo_library(vi
 for layer in $libraries; do
   [ -n "${may_include[$layer]+set}" ] || continue
   linked=" $(awk -v l="$layer" '$1 == l { printf "%s ", $2 }' <<<"$links")"
+  if [ "$layer" != terminal ] && [[ $linked == *" ncurses "* ]]; then
+    report "CMakeLists.txt" "vidorazo_$layer links ncurses: only vidorazo_terminal may"
+  fi
   for other in ${!may_include[@]}; do
     [ "$other" != "$layer" ] || continue
     if [ -n "${reached["$layer $other"]+set}" ] && [[ $linked != *" $other "* ]]; then

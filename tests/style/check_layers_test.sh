@@ -30,6 +30,7 @@ cases=(
   "app/main.cpp|1|#include \"web/page.h\"|app/main.cpp:2: includes \"web/...\""
   "CMakeLists.txt|1|target_link_libraries(vidorazo_numerology PUBLIC vidorazo_console)|vidorazo_numerology links vidorazo_console but includes none"
   "pages/frame.cpp|1|#include \"flow/driver.h\"|pages/frame.cpp:2: includes \"flow/...\""
+  "CMakeLists.txt|1|target_link_libraries(vidorazo_console PRIVATE PkgConfig::NCURSESW)|vidorazo_console links ncurses"
 )
 failed=0
 for c in "${cases[@]}"; do
