@@ -25,10 +25,10 @@ void ReadBirthDate(pages::Run& run) {
 
 void AskNameAndDate(pages::Run& run) {
   run.console.MoveCursor(6, 15);
-  run.console.WriteText("NOMBRE Y APELLIDOS = ");
+  run.console.WriteText(kNamePrompt);
   ReadName(run);
   run.console.MoveCursor(6, 19);
-  run.console.WriteText("FECHA DE NACIMIENTO dd/mm/aaaa = ");
+  run.console.WriteText(kDatePrompt);
   ReadBirthDate(run);
 }
 

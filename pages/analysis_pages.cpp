@@ -1,6 +1,6 @@
 #include "pages/analysis_pages.h"
 
-#include <cstdint>
+#include <array>
 
 #include "numerology/birth_date.h"
 #include "numerology/name_tallies.h"
@@ -8,18 +8,10 @@
 #include "pages/frame.h"
 #include "pages/heading.h"
 #include "pages/number_texts.h"
+#include "pages/statements.h"
 
 namespace pages {
 namespace {
-
-using Field = std::int16_t numerology::PersonRecord::*;
-using Definition = std::int16_t (*)(numerology::PersonRecord&);
-
-struct AnalysisPage {
-  cp437::Text heading;
-  Field field;
-  Definition number;
-};
 
 std::int16_t FinalNumber(numerology::PersonRecord& p) {
   return numerology::ReduceNumber(static_cast<std::int16_t>(p.Temperament + p.Destiny));
@@ -32,21 +24,20 @@ std::int16_t InnerNumber(numerology::PersonRecord& p) {
 }
 std::int16_t DestinyNumber(numerology::PersonRecord& p) { return numerology::DateNumber(p); }
 
-constexpr AnalysisPage kTemperament{"ANALISIS DEL TEMPERAMENTO Y SORPRESAS BUENAS O MALAS EN LA VIDA",
-                                    &numerology::PersonRecord::Temperament, numerology::NameNumber};
-constexpr AnalysisPage kDestiny{"ANALISIS DE QUE NOS DEPARA EL DESTINO", &numerology::PersonRecord::Destiny,
-                                DestinyNumber};
-constexpr AnalysisPage kFinal{"ACABADO DE ANALISIS DE LA PERSONA", &numerology::PersonRecord::Final,
-                              FinalNumber};
-constexpr AnalysisPage kOuter{"LO QUE PARECE ANTE LOS DEMAS", &numerology::PersonRecord::Outer, OuterNumber};
-constexpr AnalysisPage kInner{"LO QUE ES EN REALIDAD", &numerology::PersonRecord::Inner, InnerNumber};
+constexpr std::array<AnalysisPage, 5> kPages = {{
+    {"ANALISIS DEL TEMPERAMENTO Y SORPRESAS BUENAS O MALAS EN LA VIDA", &numerology::PersonRecord::Temperament,
+     numerology::NameNumber},
+    {"ANALISIS DE QUE NOS DEPARA EL DESTINO", &numerology::PersonRecord::Destiny, DestinyNumber},
+    {"ACABADO DE ANALISIS DE LA PERSONA", &numerology::PersonRecord::Final, FinalNumber},
+    {"LO QUE PARECE ANTE LOS DEMAS", &numerology::PersonRecord::Outer, OuterNumber},
+    {"LO QUE ES EN REALIDAD", &numerology::PersonRecord::Inner, InnerNumber},
+}};
 
 void ShowAnalysisPage(Run& run, const AnalysisPage& page) {
   // The number is stored before anything is drawn: later pages read it from the record.
-  const std::int16_t number = run.person.*page.field = page.number(run.person);
+  const std::int16_t number = StoreNumber(page, run.person);
   ShowPageHeading(run.console, page.heading);
-  run.console.WriteText("  NUMERO = ");
-  run.console.WriteNumber(number);
+  WriteNumberLine(run.console, number);
   run.console.EndLine();
   run.console.EndLine();
   run.console.EndLine();
@@ -56,10 +47,16 @@ void ShowAnalysisPage(Run& run, const AnalysisPage& page) {
 
 }  // namespace
 
-void ShowTemperamentPage(Run& run) { ShowAnalysisPage(run, kTemperament); }
-void ShowDestinyPage(Run& run) { ShowAnalysisPage(run, kDestiny); }
-void ShowFinalPage(Run& run) { ShowAnalysisPage(run, kFinal); }
-void ShowOuterPage(Run& run) { ShowAnalysisPage(run, kOuter); }
-void ShowInnerPage(Run& run) { ShowAnalysisPage(run, kInner); }
+std::span<const AnalysisPage> AnalysisPages() { return kPages; }
+
+std::int16_t StoreNumber(const AnalysisPage& page, numerology::PersonRecord& person) {
+  return person.*page.field = page.number(person);
+}
+
+void ShowTemperamentPage(Run& run) { ShowAnalysisPage(run, kPages[0]); }
+void ShowDestinyPage(Run& run) { ShowAnalysisPage(run, kPages[1]); }
+void ShowFinalPage(Run& run) { ShowAnalysisPage(run, kPages[2]); }
+void ShowOuterPage(Run& run) { ShowAnalysisPage(run, kPages[3]); }
+void ShowInnerPage(Run& run) { ShowAnalysisPage(run, kPages[4]); }
 
 }  // namespace pages

@@ -5,6 +5,7 @@
 #include "pages/frame.h"
 #include "pages/heading.h"
 #include "pages/number_texts.h"
+#include "pages/statements.h"
 
 namespace pages {
 namespace {
@@ -22,38 +23,20 @@ void ShowTextBelow(Run& run, std::int16_t k) {
 
 void ShowPresentQuality(Run& run, std::int16_t k, std::int16_t count) {
   run.console.ClearScreen();
-  ShowPageHeading(run.console, "CUALIDADES QUE SE POSEEN");
-  run.console.WriteText("  El número ");
-  run.console.WriteNumber(k);
-  run.console.WriteText(" aparece ");
-  run.console.WriteNumber(count);
-  run.console.WriteText(" veces, lo cual, en su proporción, indica: ");
+  ShowPageHeading(run.console, kPresentHeading);
+  WritePresentStatement(run.console, k, count);
   ShowTextBelow(run, k);
 }
 
 void ShowAbsentHeader(Run& run) {
   run.console.ClearScreen();
-  ShowPageHeading(run.console, "CUALIDADES QUE NO SE POSEEN");
+  ShowPageHeading(run.console, kAbsentHeading);
 }
 
 void ShowAbsentQuality(Run& run, std::int16_t k) {
   ShowAbsentHeader(run);
-  run.console.WriteText("  El numero ");
-  run.console.WriteNumber(k);
-  run.console.WriteText(" no aparece, lo cual si apareciera, habría indicado:");
+  WriteAbsentStatement(run.console, k);
   ShowTextBelow(run, k);
-}
-
-// Writes each missing value and a blank; returns how many there were.
-int ListAbsentNumbers(Run& run) {
-  int listed = 0;
-  for (std::int16_t k = 1; k <= 9; ++k) {
-    if (run.person.DigitCount[k] != 0) continue;
-    run.console.WriteNumber(k);
-    run.console.WriteChar(' ');
-    ++listed;
-  }
-  return listed;
 }
 
 }  // namespace
@@ -65,9 +48,7 @@ void ShowPresentQualities(Run& run) {
 
 void ShowAbsentNumbers(Run& run) {
   ShowAbsentHeader(run);
-  run.console.WriteText("  Los números que no posee son los siguientes: ");
-  if (ListAbsentNumbers(run) == 0) {
-    run.console.WriteText("POSEE TODOS LOS NUMEROS");
+  if (WriteAbsentList(run.console, run.person) == 0) {
     run.console.EndLine();
     FrameAndWaitKey(run);
     return;
@@ -83,21 +64,8 @@ void ShowAbsentNumbers(Run& run) {
 }
 
 void ShowFailuresPage(Run& run) {
-  ShowPageHeading(run.console, "FRACASOS QUE HA HABIDO O HABRA EN LA VIDA");
-  const std::int16_t n = run.person.DigitCount[4];
-  if (n != 0) {
-    run.console.WriteText("  La aparición del número 4 en ");
-    run.console.WriteNumber(n);
-    run.console.WriteText(" ocasiones, indica que ha habido,");
-    run.console.EndLine();
-    run.console.WriteText("  o habrá ");
-    run.console.WriteNumber(n);
-    run.console.WriteText(" fracasos en el transcurso de la vida.");
-  } else {
-    run.console.WriteText("  La aparición del numero 4 en ninguna ocasión, indica que no ha habido,");
-    run.console.EndLine();
-    run.console.WriteText("  ni habrá fracasos en la vida. ");
-  }
+  ShowPageHeading(run.console, kFailuresHeading);
+  WriteFailuresStatement(run.console, run.person.DigitCount[4]);
   FrameAndWaitKey(run);
 }
 

@@ -39,9 +39,11 @@ int CellRow(int k) { return 7 + 2 * ((k - 1) / 3); }
 
 }  // namespace
 
+std::span<const cp437::Text> SaturnParagraph() { return kParagraph; }
+
 void ShowSaturnSquare(Run& run) {
   run.console.EndLine();
-  WriteHeadingBox(run.console, "CUADRADO DE MAGICO SATURNO");
+  WriteHeadingBox(run.console, kSaturnHeading);
   run.console.EndLine();
   WriteLines(run.console, kGrid);
   for (int k = 1; k <= 9; ++k) {
