@@ -1,13 +1,22 @@
-// Entry point: opens the terminal, plays the run, and reports how it ended.
+// Entry point: answers the command line, or opens the terminal, plays the run, and reports how
+// it ended.
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/answer.h"
+#include "app/command_line.h"
 #include "console/console.h"
 #include "console/failure.h"
 #include "flow/driver.h"
 #include "terminal/terminal.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const app::CommandLine command = app::ParseCommandLine(arguments);
+  if (command.request != app::Request::kRun) return app::Answer(command);
+
   int status = 0;
   int signal = 0;
   std::string report;

@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 fresh_copy() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree"
-  (cd "$root" && cp -r --parents CMakeLists.txt console terminal numerology pages flow app "$work/tree")
+  (cd "$root" && cp -r --parents CMakeLists.txt console terminal numerology pages flow reading app "$work/tree")
 }
 
 fresh_copy

@@ -1,0 +1,72 @@
+#include "app/command_line.h"
+
+#include <utility>
+
+namespace app {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Uso: vidorazo\n"
+    "     vidorazo --texto NOMBRE FECHA\n"
+    "     vidorazo --json NOMBRE FECHA\n"
+    "\n"
+    "Calculadora numerológica. Sin argumentos pide el nombre y la fecha de\n"
+    "nacimiento y muestra el análisis pantalla a pantalla, en 80x25 y en color.\n"
+    "Con --texto o --json no dibuja ninguna pantalla ni lee el teclado: escribe el\n"
+    "análisis entero en la salida estándar, con los mismos números y palabras.\n"
+    "\n"
+    "  --texto NOMBRE FECHA  el análisis en texto sencillo (UTF-8, 80 columnas como\n"
+    "                        mucho), para lectores de pantalla, impresoras y archivos\n"
+    "  --json NOMBRE FECHA   el análisis como un objeto JSON, para programas\n"
+    "  -h, --help            muestra esta ayuda y termina\n"
+    "  -V, --version         muestra la versión y termina\n"
+    "\n"
+    "El NOMBRE va entre comillas si lleva blancos; la FECHA, en la forma dd/mm/aaaa.\n"
+    "Ejemplo: vidorazo --texto \"JUAN PEREZ\" 25/12/1960\n"
+    "Más detalles en vidorazo(6).\n";
+
+// An argument as it can be shown safely on a terminal: control bytes become '?'.
+std::string Shown(std::string_view argument) {
+  std::string out = "«";
+  for (char c : argument) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+  return out + "»";
+}
+
+CommandLine Wrong(std::string problem) { return {Request::kWrong, {}, {}, std::move(problem)}; }
+
+CommandLine Alone(Request request, std::span<const std::string_view> rest) {
+  if (!rest.empty()) return Wrong("sobra el argumento " + Shown(rest.front()));
+  return {request, {}, {}, {}};
+}
+
+CommandLine Reading(Request request, std::string_view option, std::span<const std::string_view> rest) {
+  const std::string asked(option);
+  if (rest.empty()) return Wrong(asked + " necesita el nombre y la fecha de nacimiento");
+  if (rest.size() == 1) return Wrong(asked + " necesita la fecha de nacimiento después del nombre");
+  if (rest.size() > 2) return Wrong("sobra el argumento " + Shown(rest[2]));
+  return {request, std::string(rest[0]), std::string(rest[1]), {}};
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
+  if (arguments.empty()) return {};
+  const std::string_view first = arguments.front();
+  const auto rest = arguments.subspan(1);
+  if (first == "-h" || first == "--help") return Alone(Request::kHelp, rest);
+  if (first == "-V" || first == "--version") return Alone(Request::kVersion, rest);
+  if (first == "--texto") return Reading(Request::kText, first, rest);
+  if (first == "--json") return Reading(Request::kJson, first, rest);
+  if (first.starts_with('-')) return Wrong("opción desconocida " + Shown(first));
+  return Wrong("argumento inesperado " + Shown(first) + " (el nombre y la fecha van detrás de --texto o --json)");
+}
+
+std::string_view Usage() { return kUsage; }
+
+std::string VersionLine() { return std::string("vidorazo ") + VIDORAZO_VERSION + "\n"; }
+
+std::string WrongUsage(std::string_view problem) {
+  return "vidorazo: " + std::string(problem) + "\nPruebe «vidorazo --help» para ver las opciones.\n";
+}
+
+}  // namespace app

@@ -1,0 +1,124 @@
+#include "reading/json.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "pages/analysis_pages.h"
+#include "pages/number_texts.h"
+#include "pages/saturn_page.h"
+#include "pages/statements.h"
+#include "reading/person_text.h"
+#include "reading/running_text.h"
+
+namespace reading {
+namespace {
+
+struct NumberKey {
+  std::int16_t numerology::PersonRecord::*field;
+  std::string_view key;
+};
+
+constexpr std::array<NumberKey, 5> kNumberKeys = {{
+    {&numerology::PersonRecord::Temperament, "temperamento"},
+    {&numerology::PersonRecord::Destiny, "destino"},
+    {&numerology::PersonRecord::Final, "final"},
+    {&numerology::PersonRecord::Outer, "exterior"},
+    {&numerology::PersonRecord::Inner, "interior"},
+}};
+
+std::string_view KeyOf(const pages::AnalysisPage& page) {
+  for (const NumberKey& number : kNumberKeys)
+    if (number.field == page.field) return number.key;
+  return {};
+}
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      std::array<char, 8> escape{};
+      std::snprintf(escape.data(), escape.size(), "\\u%04x", static_cast<unsigned>(c));
+      out += escape.data();
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+// The text of `n` as a JSON value.
+std::string NumberText(int n) {
+  const auto lines = pages::NumberTextLines(n);
+  return lines.empty() ? "null" : Quoted(Unwrapped(lines));
+}
+
+std::string Member(std::string_view key, std::string_view value) {
+  return "  " + Quoted(key) + ": " + std::string(value);
+}
+
+std::string Counts(const numerology::PersonRecord& person) {
+  std::string out = "[";
+  for (int k = 1; k <= 9; ++k) out += (k > 1 ? ", " : "") + std::to_string(person.DigitCount[k]);
+  return out + "]";
+}
+
+// One object a line: {"numero": k, "veces": count, "texto": ...} for the values present.
+std::string Values(const numerology::PersonRecord& person, bool present) {
+  std::string out = "[";
+  for (int k = 1; k <= 9; ++k) {
+    if ((person.DigitCount[k] != 0) != present) continue;
+    out += out.size() > 1 ? ",\n    " : "\n    ";
+    out += "{\"numero\": " + std::to_string(k);
+    if (present) out += ", \"veces\": " + std::to_string(person.DigitCount[k]);
+    out += ", \"texto\": " + NumberText(k) + "}";
+  }
+  return out + (out.size() > 1 ? "\n  ]" : "]");
+}
+
+std::string Failures(const numerology::PersonRecord& person) {
+  const std::int16_t n = person.DigitCount[4];
+  const std::string said = Said([&](TextWriter& w) { pages::WriteFailuresStatement(w, n); });
+  return "{\"veces\": " + std::to_string(n) + ", \"texto\": " + Quoted(said) + "}";
+}
+
+std::string Saturn(const numerology::PersonRecord& person) {
+  std::string cells = "[";
+  for (int k = 1; k <= 9; ++k) {
+    if (k % 3 == 1) cells += k > 1 ? "], [" : "[";
+    if (k % 3 != 1) cells += ", ";
+    cells += person.DigitCount[k] != 0 ? std::to_string(k) : "null";
+  }
+  cells += "]]";
+  return "{\"casillas\": " + cells + ", \"texto\": " + Quoted(Unwrapped(pages::SaturnParagraph())) + "}";
+}
+
+}  // namespace
+
+std::string Json(const numerology::PersonRecord& person) {
+  std::vector<std::string> members = {Member("nombre", Quoted(NameText(person))),
+                                      Member("fecha", Quoted(StoredDate(person)))};
+  for (const pages::AnalysisPage& page : pages::AnalysisPages()) {
+    const int number = person.*page.field;
+    members.push_back(Member(KeyOf(page), "{\"numero\": " + std::to_string(number) +
+                                              ", \"texto\": " + NumberText(number) + "}"));
+  }
+  members.push_back(Member("cuentas", Counts(person)));
+  members.push_back(Member("presentes", Values(person, true)));
+  members.push_back(Member("ausentes", Values(person, false)));
+  members.push_back(Member("fracasos", Failures(person)));
+  members.push_back(Member("saturno", Saturn(person)));
+  std::string out = "{\n";
+  for (std::size_t i = 0; i < members.size(); ++i) out += members[i] + (i + 1 < members.size() ? ",\n" : "\n");
+  return out + "}\n";
+}
+
+}  // namespace reading
