@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""The built program's command line: what it writes where, and its exit status.
+
+  command_line.py PATH/TO/vidorazo
+
+--help and --version on standard output with status 0; a wrong command line named on standard
+error with status 2 and the terminal left as it was, untouched; the reading with no terminal
+at all; output that cannot be written (a full disk, a closed pipe) reported as "Runtime error
+101" on standard error with that status. Exits 0 when every check holds, 1 listing the others.
+"""
+import fcntl
+import json
+import os
+import re
+import subprocess
+import sys
+import termios
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+VERSION = re.search(r"project\(vidorazo VERSION ([0-9.]+)", (ROOT / "CMakeLists.txt").read_text()).group(1)
+JSON_KEYS = ["nombre", "fecha", "temperamento", "destino", "final", "exterior", "interior", "cuentas",
+             "presentes", "ausentes", "fracasos", "saturno"]
+JUAN = ["JUAN PEREZ", "25/12/1960"]
+REPORT = re.compile(r"Runtime error 101 \S[^\n]*\n")
+
+problems = []
+
+
+def check(label, condition, detail=""):
+    print(f"{'ok' if condition else 'FAIL'}: {label}" + (f" ({detail})" if not condition and detail else ""))
+    if not condition:
+        problems.append(label)
+
+
+def no_terminal_env():
+    env = {k: v for k, v in os.environ.items() if k != "TERM"}
+    env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    return env
+
+
+def run(program, args, stdout=subprocess.PIPE, stdin=subprocess.DEVNULL):
+    """Runs with no controlling terminal, no TERM and standard input at its end."""
+    return subprocess.run([program, *args], stdin=stdin, stdout=stdout, stderr=subprocess.PIPE,
+                          env=no_terminal_env(), start_new_session=True, check=False)
+
+
+def on_a_terminal(program, args):
+    """Runs with a pty as controlling terminal, standard input and output; standard error apart.
+    Returns (status, what reached the terminal, stderr, whether the terminal modes changed)."""
+    master, slave = os.openpty()
+    before = termios.tcgetattr(slave)
+
+    def take_terminal():
+        os.setsid()
+        fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+
+    child = subprocess.Popen([program, *args], stdin=slave, stdout=slave, stderr=subprocess.PIPE,
+                             env=dict(no_terminal_env(), TERM="xterm-256color"), preexec_fn=take_terminal)
+    os.close(slave)
+    seen = bytearray()
+    while True:
+        try:
+            chunk = os.read(master, 65536)
+        except OSError:  # EIO: the program ended and closed the terminal, all of it read
+            break
+        if not chunk:
+            break
+        seen += chunk
+    err = child.stderr.read()
+    status = child.wait()
+    changed = termios.tcgetattr(master) != before
+    os.close(master)
+    return status, bytes(seen), err, changed
+
+
+def plain_lines_problem(text):
+    for n, line in enumerate(text.split("\n"), 1):
+        if len(line) > 80:
+            return f"line {n} has {len(line)} columns"
+        if any(ord(c) < 32 or c == "\x7f" or 0x2500 <= ord(c) <= 0x259F for c in line):
+            return f"line {n} holds a control, box or block character: {line!r}"
+    return None
+
+
+def help_and_version(program):
+    helps = [run(program, [flag]) for flag in ("--help", "-h")]
+    usage = helps[0].stdout.decode("utf-8")
+    for flag, done in zip(("--help", "-h"), helps):
+        check(f"{flag}: status 0, usage on stdout, nothing on stderr",
+              done.returncode == 0 and done.stdout == helps[0].stdout and usage.startswith("Uso: vidorazo")
+              and not done.stderr, f"status {done.returncode}, stderr {done.stderr!r}")
+    for option in ("--texto", "--json", "--help", "-h", "--version", "-V"):
+        check(f"--help names {option}", re.search(rf"(^|[ ,]){re.escape(option)}\b", usage, re.M) is not None)
+    check("--help fits 80 columns", plain_lines_problem(usage) is None, plain_lines_problem(usage))
+    for flag in ("--version", "-V"):
+        done = run(program, [flag])
+        check(f"{flag}: 'vidorazo {VERSION}', status 0", done.returncode == 0 and
+              done.stdout == f"vidorazo {VERSION}\n".encode() and not done.stderr,
+              f"status {done.returncode}, stdout {done.stdout!r}, stderr {done.stderr!r}")
+
+
+# arguments, what standard error must name
+WRONG = [
+    (["--hepl"], "«--hepl»"),
+    (["-x"], "«-x»"),
+    (["JUAN PEREZ", "25/12/1960"], "«JUAN PEREZ»"),
+    ([""], "«»"),
+    (["--texto=JUAN"], "«--texto=JUAN»"),
+    (["--texto"], "--texto"),
+    (["--json", "JUAN PEREZ"], "fecha"),
+    (["--texto", "JUAN PEREZ", "25/12/1960", "sobra"], "«sobra»"),
+    (["--help", "de más"], "«de más»"),
+    (["-V", "-h"], "«-h»"),
+    (["--bad\x1b[2J"], "«--bad?[2J»"),
+]
+
+
+def wrong_command_lines(program):
+    for args, named in WRONG:
+        status, tty, err, changed = on_a_terminal(program, args)
+        text = err.decode("utf-8", "replace")
+        lines = text.split("\n")
+        check(f"{args!r}: status 2, stderr names {named!r} and points to --help, the terminal untouched",
+              status == 2 and lines[0].startswith("vidorazo: ") and named in lines[0] and "--help" in lines[1]
+              and len(lines) == 3 and lines[2] == "" and tty == b"" and not changed,
+              f"status {status}, stderr {text!r}, terminal got {tty!r}, modes changed {changed}")
+
+
+def reading_without_terminal(program):
+    text = run(program, ["--texto", *JUAN])
+    out = text.stdout.decode("utf-8")
+    check("--texto with no terminal: status 0, the reading, nothing on stderr",
+          text.returncode == 0 and out.startswith("NOMBRE Y APELLIDOS = JUAN PEREZ\n") and not text.stderr,
+          f"status {text.returncode}, stderr {text.stderr!r}")
+    check("--texto: lines of 80 columns at most, no control, box or block", plain_lines_problem(out) is None,
+          plain_lines_problem(out))
+    check("--texto: ends with one line end", out.endswith(".\n") and not out.endswith("\n\n"))
+    data = run(program, ["--json", *JUAN])
+    try:
+        reading = json.loads(data.stdout.decode("utf-8"))
+    except ValueError as error:
+        reading = {"error": str(error)}
+    check("--json with no terminal: status 0, one object with the documented keys in order",
+          data.returncode == 0 and list(reading) == JSON_KEYS and not data.stderr,
+          f"status {data.returncode}, keys {list(reading)}, stderr {data.stderr!r}")
+    check("--json: the numbers of JUAN PEREZ 25/12/1960",
+          [reading.get(k, {}).get("numero") for k in JSON_KEYS[2:7]] == [8, 8, 7, 3, 5]
+          and reading.get("cuentas") == [2, 0, 1, 0, 3, 0, 1, 1, 1])
+    keyboard, typist = os.pipe()  # held open and never written: reading it would wait for ever
+    pipe_in = run(program, ["--texto", *JUAN], stdin=keyboard)
+    os.close(keyboard)
+    os.close(typist)
+    check("--texto with a keyboard that never types: the same reading", pipe_in.stdout == text.stdout)
+    status, tty, err, changed = on_a_terminal(program, ["--texto", *JUAN])
+    check("--texto on a terminal: the same reading, not one escape byte, the modes as they were",
+          status == 0 and tty.replace(b"\r\n", b"\n") == text.stdout and not changed and not err,
+          f"status {status}, stderr {err!r}, modes changed {changed}")
+
+
+def output_that_fails(program):
+    for args in (["--texto", *JUAN], ["--json", *JUAN], ["--help"], ["--version"]):
+        with open("/dev/full", "wb") as full:
+            done = run(program, args, stdout=full)
+        err = done.stderr.decode("utf-8", "replace")
+        check(f"{args[0]} to /dev/full: status 101, one 'Runtime error 101' line on stderr",
+              done.returncode == 101 and REPORT.fullmatch(err) is not None,
+              f"status {done.returncode}, stderr {err!r}")
+        read_end, write_end = os.pipe()
+        os.close(read_end)  # nobody will ever read: the write meets a closed pipe
+        done = run(program, args, stdout=write_end)
+        os.close(write_end)
+        err = done.stderr.decode("utf-8", "replace")
+        check(f"{args[0]} to a closed pipe: status 101 (no SIGPIPE death), one 'Runtime error 101' line",
+              done.returncode == 101 and REPORT.fullmatch(err) is not None,
+              f"status {done.returncode}, stderr {err!r}")
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__)
+        return 2
+    program = argv[1]
+    help_and_version(program)
+    wrong_command_lines(program)
+    reading_without_terminal(program)
+    output_that_fails(program)
+    if problems:
+        print(f"{len(problems)} checks failed")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
