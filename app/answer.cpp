@@ -7,10 +7,10 @@
 #include <string>
 
 #include "console/failure.h"
-#include "terminal/tty_write.h"
 #include "reading/json.h"
 #include "reading/plain_text.h"
 #include "reading/typed_entry.h"
+#include "terminal/tty_write.h"
 
 namespace app {
 namespace {

@@ -58,7 +58,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   if (first == "--texto") return Reading(Request::kText, first, rest);
   if (first == "--json") return Reading(Request::kJson, first, rest);
   if (first.starts_with('-')) return Wrong("opción desconocida " + Shown(first));
-  return Wrong("argumento inesperado " + Shown(first) + " (el nombre y la fecha van detrás de --texto o --json)");
+  return Wrong("argumento inesperado " + Shown(first) +
+               " (el nombre y la fecha van detrás de --texto o --json)");
 }
 
 std::string_view Usage() { return kUsage; }

@@ -19,7 +19,7 @@ enum class Request {
 
 struct CommandLine {
   Request request = Request::kRun;
-  std::string name;     // kText and kJson: the two arguments as given
+  std::string name;  // kText and kJson: the two arguments as given
   std::string date;
   std::string problem;  // kWrong: what is wrong, in Spanish
 };

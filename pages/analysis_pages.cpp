@@ -25,8 +25,8 @@ std::int16_t InnerNumber(numerology::PersonRecord& p) {
 std::int16_t DestinyNumber(numerology::PersonRecord& p) { return numerology::DateNumber(p); }
 
 constexpr std::array<AnalysisPage, 5> kPages = {{
-    {"ANALISIS DEL TEMPERAMENTO Y SORPRESAS BUENAS O MALAS EN LA VIDA", &numerology::PersonRecord::Temperament,
-     numerology::NameNumber},
+    {"ANALISIS DEL TEMPERAMENTO Y SORPRESAS BUENAS O MALAS EN LA VIDA",
+     &numerology::PersonRecord::Temperament, numerology::NameNumber},
     {"ANALISIS DE QUE NOS DEPARA EL DESTINO", &numerology::PersonRecord::Destiny, DestinyNumber},
     {"ACABADO DE ANALISIS DE LA PERSONA", &numerology::PersonRecord::Final, FinalNumber},
     {"LO QUE PARECE ANTE LOS DEMAS", &numerology::PersonRecord::Outer, OuterNumber},

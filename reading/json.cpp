@@ -108,8 +108,8 @@ std::string Json(const numerology::PersonRecord& person) {
                                       Member("fecha", Quoted(StoredDate(person)))};
   for (const pages::AnalysisPage& page : pages::AnalysisPages()) {
     const int number = person.*page.field;
-    members.push_back(Member(KeyOf(page), "{\"numero\": " + std::to_string(number) +
-                                              ", \"texto\": " + NumberText(number) + "}"));
+    members.push_back(Member(
+        KeyOf(page), "{\"numero\": " + std::to_string(number) + ", \"texto\": " + NumberText(number) + "}"));
   }
   members.push_back(Member("cuentas", Counts(person)));
   members.push_back(Member("presentes", Values(person, true)));
@@ -117,7 +117,8 @@ std::string Json(const numerology::PersonRecord& person) {
   members.push_back(Member("fracasos", Failures(person)));
   members.push_back(Member("saturno", Saturn(person)));
   std::string out = "{\n";
-  for (std::size_t i = 0; i < members.size(); ++i) out += members[i] + (i + 1 < members.size() ? ",\n" : "\n");
+  for (std::size_t i = 0; i < members.size(); ++i)
+    out += members[i] + (i + 1 < members.size() ? ",\n" : "\n");
   return out + "}\n";
 }
 

@@ -8,8 +8,8 @@
 #include "console/console.h"
 #include "console/key_decoder.h"
 #include "flow/entry.h"
-#include "pages/run.h"
 #include "pages/analysis_pages.h"
+#include "pages/run.h"
 
 namespace reading {
 namespace {

@@ -1,0 +1,81 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using app::Request;
+
+std::string Joined(const std::vector<std::string_view>& arguments) {
+  std::string out;
+  for (auto a : arguments) out += "[" + std::string(a) + "]";
+  return out;
+}
+
+TEST(ParseCommandLine, EachRequest) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    Request request;
+    std::string_view name;
+    std::string_view date;
+  };
+  const Case cases[] = {
+      {{}, Request::kRun, "", ""},
+      {{"--help"}, Request::kHelp, "", ""},
+      {{"-h"}, Request::kHelp, "", ""},
+      {{"--version"}, Request::kVersion, "", ""},
+      {{"-V"}, Request::kVersion, "", ""},
+      {{"--texto", "JUAN PEREZ", "25/12/1960"}, Request::kText, "JUAN PEREZ", "25/12/1960"},
+      {{"--json", "JUAN PEREZ", "25/12/1960"}, Request::kJson, "JUAN PEREZ", "25/12/1960"},
+      // Both are taken as given, as the entry takes whatever is typed: empty, or like an option.
+      {{"--texto", "", ""}, Request::kText, "", ""},
+      {{"--json", "-h", "--version"}, Request::kJson, "-h", "--version"},
+  };
+  for (const Case& c : cases) {
+    const app::CommandLine got = app::ParseCommandLine(c.arguments);
+    EXPECT_EQ(got.request, c.request) << Joined(c.arguments);
+    EXPECT_EQ(got.name, c.name) << Joined(c.arguments);
+    EXPECT_EQ(got.date, c.date) << Joined(c.arguments);
+    EXPECT_EQ(got.problem, "") << Joined(c.arguments);
+  }
+}
+
+TEST(ParseCommandLine, WrongOnesSayWhatIsWrong) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string_view problem;
+  };
+  const Case cases[] = {
+      {{"--hepl"}, "opción desconocida «--hepl»"},
+      {{"-"}, "opción desconocida «-»"},
+      {{"--"}, "opción desconocida «--»"},
+      {{"--TEXTO", "A", "B"}, "opción desconocida «--TEXTO»"},
+      {{"JUAN", "1/1/1960"},
+       "argumento inesperado «JUAN» (el nombre y la fecha van detrás de --texto o --json)"},
+      {{""}, "argumento inesperado «» (el nombre y la fecha van detrás de --texto o --json)"},
+      {{"--texto"}, "--texto necesita el nombre y la fecha de nacimiento"},
+      {{"--json"}, "--json necesita el nombre y la fecha de nacimiento"},
+      {{"--json", "JUAN"}, "--json necesita la fecha de nacimiento después del nombre"},
+      {{"--texto", "JUAN", "1/1/1960", "X", "Y"}, "sobra el argumento «X»"},
+      {{"--help", "--version"}, "sobra el argumento «--version»"},
+      {{"-V", ""}, "sobra el argumento «»"},
+      // A control byte in an argument would act on the terminal that shows the message.
+      {{"\x1b[2J\a"}, "argumento inesperado «?[2J?» (el nombre y la fecha van detrás de --texto o --json)"},
+  };
+  for (const Case& c : cases) {
+    const app::CommandLine got = app::ParseCommandLine(c.arguments);
+    EXPECT_EQ(got.request, Request::kWrong) << Joined(c.arguments);
+    EXPECT_EQ(got.problem, c.problem) << Joined(c.arguments);
+  }
+}
+
+TEST(WrongUsage, TheProblemThenTheHint) {
+  EXPECT_EQ(app::WrongUsage("opción desconocida «-x»"),
+            "vidorazo: opción desconocida «-x»\nPruebe «vidorazo --help» para ver las opciones.\n");
+}
+
+}  // namespace
