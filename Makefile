@@ -1,7 +1,9 @@
-# Two commands do everything: `make run` and `make test`.
+# Two commands do everything: `make run` and `make test`. Each first installs the Debian
+# packages it needs (tools/setup.sh; `SETUP=true` skips that).
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+SETUP ?= tools/setup.sh
 
 .PHONY: all build run test bench package clean
 
@@ -13,14 +15,24 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program: a build folder made here leaves the tests out, so GoogleTest is not needed.
+run:
+	@$(SETUP) run
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DVIDORAZO_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target vidorazo
 	./$(BUILD)/vidorazo
 
-test: build
+# Configured each time: the tests are switched on, and what setup has just installed is found.
+test:
+	@$(SETUP) test
+	cmake -S . -B $(BUILD) -DVIDORAZO_TESTS=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The Debian package, $(BUILD)/vidorazo_<version>_<arch>.deb.
-package: build
+package:
+	@$(SETUP) package
+	@$(MAKE) --no-print-directory build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
@@ -31,6 +43,7 @@ clean:
 BENCH_BUILD ?= build-bench
 PYTHON ?= /usr/bin/python3
 bench:
+	@$(SETUP) bench
 	@cmake -S . -B $(BENCH_BUILD) -DVIDORAZO_BENCH=ON -DVIDORAZO_TESTS=OFF -DVIDORAZO_WERROR=OFF -DCMAKE_BUILD_TYPE=Release \
 	  > $(BENCH_BUILD).log 2>&1 && cmake --build $(BENCH_BUILD) -j $(JOBS) >> $(BENCH_BUILD).log 2>&1 \
 	  || { tail -40 $(BENCH_BUILD).log; exit 1; }

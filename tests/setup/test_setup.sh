@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# tools/setup.sh against stand-ins for dpkg-query, apt-get, sudo and id on PATH: what it asks
+# apt-get for, through sudo or not, and what it says when it cannot install.
+set -euo pipefail
+setup="$(cd "$(dirname "$0")/../.." && pwd)/tools/setup.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "test_setup: $*" >&2; exit 1; }
+
+fake="$work/bin"
+mkdir -p "$fake"
+# The installed packages are the lines of $FAKE/installed; every call is logged to $FAKE/log.
+cat >"$fake/dpkg-query" <<'EOF'
+#!/bin/bash
+shift 2; [ "$1" = -- ] && shift
+for p in "$@"; do grep -qxF "$p" "$FAKE/installed" && printf '%s\tinstalled\n' "$p"; done
+exit 0
+EOF
+cat >"$fake/apt-get" <<'EOF'
+#!/bin/bash
+echo "apt-get $*" >>"$FAKE/log"
+[ -e "$FAKE/apt-fails" ] && exit 100
+if [[ " $* " == *" install "* ]]; then
+  for a in "$@"; do [[ $a == -* || $a == install || $a == *=* ]] || echo "$a" >>"$FAKE/installed"; done
+fi
+exit 0
+EOF
+cat >"$fake/sudo" <<'EOF'
+#!/bin/bash
+[ "$1" = -n ] && shift
+if [ "$1" = true ]; then [ -e "$FAKE/sudo-asks" ] && exit 1; exit 0; fi
+echo "sudo $*" >>"$FAKE/log"
+"$@"
+EOF
+cat >"$fake/id" <<'EOF'
+#!/bin/bash
+cat "$FAKE/uid"
+EOF
+chmod +x "$fake"/*
+
+# A case: the uid, the installed packages, extra conditions; runs setup with no terminal on
+# its standard input and leaves its status, output and the log of calls in $out.
+run_case() {
+  local uid=$1 installed=$2
+  shift 2
+  export FAKE="$work/case"
+  rm -rf "$FAKE"
+  mkdir -p "$FAKE"
+  echo "$uid" >"$FAKE/uid"
+  tr ' ' '\n' <<<"$installed" >"$FAKE/installed"
+  : >"$FAKE/log"
+  local flag
+  for flag in "${conditions[@]}"; do : >"$FAKE/$flag"; done
+  status=0
+  out=$(PATH="$fake:$path_rest" "$setup" "$@" </dev/null 2>&1) || status=$?
+  log=$(cat "$FAKE/log")
+}
+conditions=()
+path_rest=$PATH
+mapfile -t run_list < <("$setup" --list run)
+all_run="${run_list[*]}"
+
+# Nothing missing: nothing is run and nothing is said.
+run_case 0 "$all_run" run
+[ "$status" = 0 ] && [ -z "$log" ] && [ -z "$out" ] || fail "all installed: status $status, log '$log', out '$out'"
+
+# As root: apt-get, no sudo, for exactly the missing packages, named in what it says.
+run_case 0 "cmake make pkg-config" run
+[ "$status" = 0 ] || fail "root install failed: $out"
+grep -q "install -y -qq --no-install-recommends g++ libncurses-dev$" <<<"$log" || fail "root: apt-get calls were: $log"
+grep -q '^apt-get .*update' <<<"$log" || fail "root: no apt-get update before the install: $log"
+! grep -q '^sudo' <<<"$log" || fail "root went through sudo: $log"
+grep -q "installing .*: g++ libncurses-dev" <<<"$out" || fail "root: did not say what it installs: $out"
+
+# Not root, sudo without a password: the same through sudo -n.
+run_case 1000 "cmake make pkg-config g++" run
+[ "$status" = 0 ] && grep -q '^sudo apt-get .*install .* libncurses-dev$' <<<"$log" ||
+  fail "sudo -n: status $status, log: $log"
+
+# Not root, sudo wants a password, and no terminal to type it on: the command to run instead.
+conditions=(sudo-asks)
+run_case 1000 "cmake make" run
+[ "$status" = 1 ] && [ -z "$log" ] || fail "sudo asks: status $status, log: $log"
+grep -qF "sudo apt-get update && sudo apt-get install -y --no-install-recommends g++ pkg-config libncurses-dev" <<<"$out" ||
+  fail "sudo asks: no command to run by hand: $out"
+
+# Not root and no sudo at all: the command for root.
+conditions=()
+path_rest=$work/nothing-else
+ln -s "$(command -v bash)" "$(command -v awk)" "$(command -v grep)" "$(command -v cat)" \
+  "$(command -v tr)" "$(command -v rm)" "$(command -v mkdir)" "$fake/"
+rm "$fake/sudo"
+run_case 1000 "" run
+[ "$status" = 1 ] && [ -z "$log" ] || fail "no sudo: status $status, log: $log"
+grep -qF "  apt-get update && apt-get install -y --no-install-recommends $all_run" <<<"$out" ||
+  fail "no sudo: no command for root: $out"
+path_rest=$PATH
+
+# apt-get fails: an error, and the command that failed.
+conditions=(apt-fails)
+run_case 0 "" run
+[ "$status" = 1 ] && grep -q "could not install" <<<"$out" || fail "apt-get failing: status $status, out: $out"
+
+# A wider profile holds each narrower one it builds on, and an unknown one is refused.
+for pair in "test run" "test package" "ci test" "ci bench" "ci style" "ci fuzz" "ci pictures" "web run"; do
+  read -r wide narrow <<<"$pair"
+  missing=$(comm -13 <("$setup" --list "$wide" | sort) <("$setup" --list "$narrow" | sort))
+  [ -z "$missing" ] || fail "profile $wide lacks, from $narrow: $missing"
+done
+status=0
+"$setup" --list nosuch >/dev/null 2>&1 || status=$?
+[ "$status" = 2 ] || fail "an unknown profile gave status $status"
+echo "test_setup: all cases pass"

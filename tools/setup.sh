@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The Debian packages each task needs, in one list that make run, make test, make web and
+# .ci/run all go through: installs the missing ones with apt-get (through sudo when not root),
+# or says exactly what to run when it cannot.
+# Usage: tools/setup.sh PROFILE...      install what the profiles need
+#        tools/setup.sh --list PROFILE...  print their packages, one a line
+# Profiles: run, package, test, bench, pictures, fuzz, style, web, ci.
+set -euo pipefail
+
+# Each profile: its own packages, and the profiles it builds on (written as @name).
+profile_packages() {
+  case $1 in
+    # Building and running the program.
+    run) echo cmake make g++ pkg-config libncurses-dev ;;
+    # `make package`: dpkg-shlibdeps names the libraries the program links.
+    package) echo @run dpkg-dev ;;
+    # Everything `make test` runs: unit tests, the program in tmux and on ptys, valgrind, the
+    # tools' own tests (pyte for the byte counts, PIL and the font for the pictures), the manual
+    # page and the Debian package (lintian, hardening-check).
+    test) echo @package libgtest-dev tmux python3 python3-pyte python3-pil fonts-dejavu-core valgrind \
+      man-db groff-base lintian devscripts ;;
+    bench) echo @run libbenchmark-dev python3 python3-pyte time ;;
+    pictures) echo @run tmux python3 python3-pil fonts-dejavu-core ;;
+    fuzz) echo @run clang libclang-rt-dev ;;
+    style) echo @run clang-format clang-tidy ;;
+    web) echo @run emscripten nodejs npm chromium chromium-driver python3-selenium fonts-dejavu-web \
+      python3-fonttools ;;
+    # What .ci/run runs.
+    ci) echo @test @bench @pictures @fuzz @style ;;
+    *) return 1 ;;
+  esac
+}
+
+usage() {
+  echo "usage: tools/setup.sh [--list] PROFILE...   (profiles: run, package, test, bench, pictures, fuzz, style, web, ci)" >&2
+  exit 2
+}
+
+# The packages of the profiles, each once, in the order first met.
+resolve() {
+  local name item
+  for name in "$@"; do
+    for item in $(profile_packages "$name"); do
+      if [[ $item == @* ]]; then
+        resolve "${item#@}"
+      else
+        echo "$item"
+      fi
+    done
+  done
+}
+
+list=false
+if [ "${1:-}" = --list ]; then
+  list=true
+  shift
+fi
+[ $# -gt 0 ] || usage
+for name in "$@"; do
+  profile_packages "$name" >/dev/null || { echo "setup: no profile '$name'" >&2; usage; }
+done
+mapfile -t packages < <(resolve "$@" | awk '!seen[$0]++')
+[ ${#packages[@]} -gt 0 ] || usage
+if $list; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
+
+what="tools/setup.sh $*"
+if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+  echo "setup: this is not a Debian system (no dpkg-query or apt-get); install by hand the equivalents of:" >&2
+  echo "  ${packages[*]}" >&2
+  exit 1
+fi
+
+missing() {
+  local installed
+  installed=$(dpkg-query -W -f='${Package}\t${db:Status-Status}\n' -- "${packages[@]}" 2>/dev/null |
+    awk -F '\t' '$2 == "installed" {print $1}' || true)
+  local p
+  for p in "${packages[@]}"; do
+    grep -qxF -- "$p" <<<"$installed" || echo "$p"
+  done
+}
+mapfile -t needed < <(missing)
+[ ${#needed[@]} -gt 0 ] || exit 0
+
+# Waits for another apt or dpkg run to let go of the lock rather than failing at once.
+apt=(apt-get -o DPkg::Lock::Timeout=600)
+# The commands to run by hand, each with the given prefix.
+by_hand() { echo "  $1apt-get update && $1apt-get install -y --no-install-recommends ${needed[*]}"; }
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "setup: ${needed[*]} missing, and installing them needs root (there is no sudo). As root, run:" >&2
+    by_hand "" >&2
+    exit 1
+  elif sudo -n true 2>/dev/null; then
+    sudo=(sudo -n)
+  elif [ -t 0 ]; then
+    sudo=(sudo)
+    echo "setup: sudo may ask for your password"
+  else
+    echo "setup: ${needed[*]} missing, and sudo needs a password with no terminal to ask it on. Run:" >&2
+    by_hand "sudo " >&2
+    exit 1
+  fi
+fi
+
+echo "setup: installing with apt-get for $what: ${needed[*]}"
+export DEBIAN_FRONTEND=noninteractive
+if ! "${sudo[@]}" "${apt[@]}" update -qq || ! "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${needed[@]}"; then
+  echo "setup: apt-get could not install them; the command was:" >&2
+  by_hand "${sudo:+sudo }" >&2
+  exit 1
+fi
+mapfile -t still < <(missing)
+if [ ${#still[@]} -gt 0 ]; then
+  echo "setup: still not installed after apt-get: ${still[*]}" >&2
+  exit 1
+fi
