@@ -18,7 +18,7 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >"$out/page.txt" 2>"$out/ma
 LC_ALL=C.UTF-8 groff -k -t -man -ww -z "$page" 2>"$out/groff.err" || true
 [ -s "$out/groff.err" ] && fail "groff warned:"$'\n'"$(cat "$out/groff.err")"
 
-for section in NOMBRE SINOPSIS DESCRIPCIÓN OPCIONES TECLAS TERMINAL "ESTADO DE SALIDA" ARCHIVOS "VÉASE TAMBIÉN"; do
+for section in NOMBRE SINOPSIS DESCRIPCIÓN OPCIONES TECLAS TERMINAL "ESTADO DE SALIDA" ENTORNO ARCHIVOS FALLOS "VÉASE TAMBIÉN"; do
   grep -qx "$section" "$out/page.txt" || fail "section \"$section\" missing"
 done
 # Counted in characters, not bytes: the page is Spanish.
