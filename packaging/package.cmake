@@ -14,14 +14,16 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "per screen, through the temperament, destiny, final, outer and inner numbers\n"
   "with their interpretations, the values present in and missing from the name,\n"
   "the failures in life and the Saturn square. Every screen is in Spanish. It\n"
-  "needs a colour terminal of at least 80x25 that speaks UTF-8.\n"
+  "needs a colour terminal of at least 80x25 that speaks UTF-8. With --texto or\n"
+  "--json it writes the whole reading at once instead, as plain text or JSON.\n"
   "\n"
   "Calculadora numerológica para una consola de texto en color de 80x25. Pide el\n"
   "nombre completo y la fecha de nacimiento de una persona y recorre, pantalla a\n"
   "pantalla, sus números de temperamento, destino, final, exterior e interior con\n"
   "su interpretación, los valores presentes y ausentes del nombre, los fracasos en\n"
   "la vida y el cuadrado de Saturno. Necesita una terminal en color de al menos\n"
-  "80x25, en UTF-8.")
+  "80x25, en UTF-8. Con --texto o --json escribe en cambio el análisis entero de\n"
+  "una vez, en texto sencillo o en JSON.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
