@@ -26,6 +26,7 @@ import pyte
 
 from byte_classes import KINDS, classify
 from least_figure import least_figure, snapshot
+from pty_steps import CLOSED, EXITED, OUTPUT, Event, RunFailed, next_wait, step_output
 
 COLUMNS, LINES = 80, 25
 ENVIRONMENT = {"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin"}
@@ -50,85 +51,61 @@ class Run:
     screen_text: list = field(default_factory=list)
 
 
-class RunFailed(Exception):
-    pass
+class PtyProgram:
+    """A program started on a new 80x25 pty, its output and its end seen as timed events."""
 
-
-def spawn(argv):
-    """Starts argv on a new 80x25 pty; returns pid, master and the time just before the spawn."""
-    master, slave = os.openpty()
-    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", LINES, COLUMNS, 0, 0))
-    redirect = [(os.POSIX_SPAWN_DUP2, slave, fd) for fd in (0, 1, 2)]
-    # posix_spawn, not fork: the exec of a forked interpreter tears down its copied address space,
-    # which cost 1.5 ms here and is none of the program's start. The pty is the child's standard
-    # streams but not its controlling terminal, which neither program needs.
-    spawn_ns = time.monotonic_ns()
-    pid = os.posix_spawn(argv[0], argv, ENVIRONMENT, file_actions=redirect, setsid=True)
-    os.close(slave)
-    return pid, master, spawn_ns
-
-
-class Session:
-    """One program on a pty, its output followed on a pyte screen."""
-
-    def __init__(self, argv, quiet, timeout):
-        self.quiet_ns = int(quiet * 1e9)
-        self.timeout = timeout
-        self.screen = pyte.Screen(COLUMNS, LINES)
-        self.stream = pyte.ByteStream(self.screen)
-        self.pid, self.master, self.spawn_ns = spawn(argv)
+    def __init__(self, argv, clock=time.monotonic_ns):
+        self.clock = clock
+        master, slave = os.openpty()
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", LINES, COLUMNS, 0, 0))
+        redirect = [(os.POSIX_SPAWN_DUP2, slave, fd) for fd in (0, 1, 2)]
+        # posix_spawn, not fork: the exec of a forked interpreter tears down its copied address
+        # space, which is none of the program's start. The pty is the child's standard streams
+        # but not its controlling terminal, which neither program needs.
+        self.spawn_ns = clock()
+        self.pid = os.posix_spawn(argv[0], argv, ENVIRONMENT, file_actions=redirect, setsid=True)
+        os.close(slave)
+        self.master = master
         self.pidfd = os.pidfd_open(self.pid)
-        self.exit_ns = None
-        self.master_open = True
+        self.closed = self.exited = False
 
-    def collect(self):
-        """Reads until the output falls quiet or the program is gone; returns (bytes, last byte time)."""
-        chunks, last_ns = [], None
-        deadline = time.monotonic() + self.timeout
-        while self.master_open:
-            if last_ns is None:
-                wait = deadline - time.monotonic()
-                if wait <= 0:
-                    raise RunFailed("no output within %.1f s" % self.timeout)
-            else:
-                wait = max(0.0, (last_ns + self.quiet_ns - time.monotonic_ns()) / 1e9)
-            watched = [self.master] + ([self.pidfd] if self.exit_ns is None else [])
-            ready, _, _ = select.select(watched, [], [], wait)
-            now = time.monotonic_ns()
-            if self.pidfd in ready:
-                self.exit_ns = now
-            if self.master in ready:
-                try:
-                    data = os.read(self.master, 65536)
-                except OSError:  # EIO: every end of the slave is closed, the program is gone
-                    data = b""
-                if data:
-                    chunks.append(data)
-                    last_ns = now
-                else:
-                    self.master_open = False
-            elif not ready and last_ns is not None:
-                break  # quiet
-        if not self.master_open and self.exit_ns is None:
-            # The terminal closes a moment before the process can be waited for.
-            if not select.select([self.pidfd], [], [], self.timeout)[0]:
-                raise RunFailed("the terminal closed but the program did not end")
-            self.exit_ns = time.monotonic_ns()
-        # The emulator is fed only now: it is slow enough to delay the time stamps of later chunks.
-        output = b"".join(chunks)
-        self.stream.feed(output)
-        return output, last_ns
+    def events(self, wait_ns):
+        """What happens within wait_ns: bytes, the terminal closing, the program's end."""
+        watched = ([] if self.closed else [self.master]) + ([] if self.exited else [self.pidfd])
+        ready, _, _ = select.select(watched, [], [], wait_ns / 1e9)
+        now, seen = self.clock(), []
+        if self.pidfd in ready:
+            self.exited = True
+            seen.append(Event(EXITED, now))
+        if self.master in ready:
+            try:
+                data = os.read(self.master, 65536)
+            except OSError:  # EIO: every end of the slave is closed
+                data = b""
+            self.closed = not data
+            seen.append(Event(OUTPUT, now, data) if data else Event(CLOSED, now))
+        return seen
 
     def press(self, key):
         os.write(self.master, key.encode("utf-8"))
 
     def finish(self):
-        if self.exit_ns is None:
+        """Kills the program if it is still running; its exit status."""
+        if not self.exited:
             os.kill(self.pid, signal.SIGKILL)
         _, status = os.waitpid(self.pid, 0)
         os.close(self.pidfd)
         os.close(self.master)
         return os.waitstatus_to_exitcode(status)
+
+
+def read_step(program, start_ns, quiet, timeout):
+    """The program's events from start_ns until its step is over."""
+    events = []
+    quiet_ns, timeout_ns = int(quiet * 1e9), int(timeout * 1e9)
+    while (wait := next_wait(events, start_ns, program.clock(), quiet_ns, timeout_ns)) is not None:
+        events += program.events(wait)
+    return events
 
 
 def heading(screen):
@@ -155,42 +132,52 @@ def bare_keys(index, screen):
     return " ", "page"
 
 
-def play(argv, keys, quiet, timeout, max_keys=80):
-    session = Session(argv, quiet, timeout)
+def play(program, keys, quiet, timeout, max_keys=80):
+    """One run of a PtyProgram (or anything with its clock, events, press and finish), each key
+    pressed once the output has fallen quiet."""
+    screen = pyte.Screen(COLUMNS, LINES)
+    stream = pyte.ByteStream(screen)
     run = Run()
+
+    def step(start_ns, first=False):
+        """The output of one step and its least figure."""
+        before = snapshot(screen)
+        events = read_step(program, start_ns, quiet, timeout)
+        out = step_output(events)
+        # The emulator is fed only once the step is over: it is slow enough to delay the time
+        # stamps of later chunks.
+        stream.feed(out.data)
+        return out, least_figure(before, snapshot(screen), COLUMNS, LINES, first=first)
+
     try:
-        before = snapshot(session.screen)
-        data, last_ns = session.collect()
-        after = snapshot(session.screen)
-        run.steps.append(Step(heading(session.screen), "first", len(data),
-                              least_figure(before, after, COLUMNS, LINES, first=True),
-                              (last_ns - session.spawn_ns) / 1e9, data))
+        out, least = step(program.spawn_ns, first=True)
+        if out.last_ns is None:
+            raise RunFailed("the program ended without writing anything")
+        run.steps.append(Step(heading(screen), "first", len(out.data), least,
+                              (out.last_ns - program.spawn_ns) / 1e9, out.data))
         for index in range(max_keys):
-            if session.exit_ns is not None:
+            if out.exit_ns is not None:
                 break
-            key, kind = keys(index, session.screen)
-            before = after
-            key_ns = time.monotonic_ns()
-            session.press(key)
-            data, last_ns = session.collect()
-            after = snapshot(session.screen)
-            label = heading(session.screen) if kind != "typing" else "typing %r" % key
-            end_ns = last_ns if session.exit_ns is None else session.exit_ns
-            if session.exit_ns is not None:
-                kind = "exit"
-            seconds = (end_ns - key_ns) / 1e9 if end_ns is not None else float("nan")
-            run.steps.append(Step(label, kind, len(data), least_figure(before, after, COLUMNS, LINES), seconds, data))
+            key, kind = keys(index, screen)
+            key_ns = program.clock()
+            program.press(key)
+            out, least = step(key_ns)
+            label = heading(screen) if kind != "typing" else "typing %r" % key
+            end_ns = out.last_ns
+            if out.exit_ns is not None:
+                kind, end_ns = "exit", out.exit_ns
+            run.steps.append(Step(label, kind, len(out.data), least, (end_ns - key_ns) / 1e9, out.data))
         else:
             raise RunFailed("still running after %d keys" % max_keys)
     finally:
-        run.status = session.finish()
-        run.screen_text = list(session.screen.display)
+        run.status = program.finish()
+        run.screen_text = list(screen.display)
     return run
 
 
 def peak_memory_kib(program, quiet, timeout):
     with tempfile.NamedTemporaryFile("r", suffix=".rss") as out:
-        run = play(["/usr/bin/time", "-f", "%M", "-o", out.name, program], program_keys, quiet, timeout)
+        run = play(PtyProgram(["/usr/bin/time", "-f", "%M", "-o", out.name, program]), program_keys, quiet, timeout)
         if run.status != 0:
             raise RunFailed("the run under /usr/bin/time ended with status %d" % run.status)
         return int(out.read().split()[-1])
@@ -303,14 +290,14 @@ def main():
     quiet = args.quiet_ms / 1e3
     program = os.path.abspath(args.program)
     try:
-        program_runs = [play([program], program_keys, quiet, args.timeout) for _ in range(args.runs)]
+        program_runs = [play(PtyProgram([program]), program_keys, quiet, args.timeout) for _ in range(args.runs)]
         bad = [r.status for r in program_runs if r.status != 0]
         if bad:
             raise RunFailed("the program ended with status %s" % bad)
         counts = {tuple(s.data for s in r.steps) for r in program_runs}
         if len(counts) > 1:
             print("note: the bytes of the steps differ between runs; the first run is reported", file=sys.stderr)
-        bare_runs = [play([os.path.abspath(args.bare)], bare_keys, quiet, args.timeout) for _ in range(args.runs)]
+        bare_runs = [play(PtyProgram([os.path.abspath(args.bare)]), bare_keys, quiet, args.timeout) for _ in range(args.runs)]
         rss = median([peak_memory_kib(program, quiet, args.timeout) for _ in range(3)])
     except RunFailed as failure:
         print("pty_bench: %s" % failure, file=sys.stderr)

@@ -2,7 +2,10 @@
 
 import unittest
 
-import pyte
+try:
+    import pyte
+except ImportError:
+    raise unittest.SkipTest("pyte is not installed (apt-get install python3-pyte)")
 
 from least_figure import CLEAR, least_figure, snapshot
 
