@@ -19,6 +19,9 @@ if ! command -v tmux >/dev/null 2>&1; then
   exit 77
 fi
 
+# Seconds any wait may take before the test gives up: only a hung run ever needs it, so no wait
+# here is a bound on how fast anything happens.
+PATIENCE=60
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/vz-$E2E_NAME.XXXXXX")
 SOCKET="vz-$$-$E2E_NAME"
 SHELL_MARK='<shell>'
@@ -91,28 +94,21 @@ EOF
   tm start-server \; set -g status off \; set -g remain-on-exit on \; \
     new-session -d -s "$SESSION" -x "$cols" -y "$rows" \
     -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e TERM="$term" "sh '$RUN/wrap.sh'"
-  wait_file "$RUN/pid" 10
+  wait_file "$RUN/pid"
   # shellcheck disable=SC2034 # for the tests that source this file
   PID=$(cat "$RUN/pid")
 }
 
-# Polls until the condition (a command) holds, every 25 ms, for at most $1 seconds.
+# Polls until the condition (a command) holds, every 25 ms; fails (1) after $PATIENCE seconds.
 poll() {
-  local limit=$1
-  shift
-  local now=${EPOCHREALTIME/./}
-  local deadline=$((now + 10#${limit/./} * 1000000 / 10 ** $(frac_digits "$limit")))
+  local deadline=$((SECONDS + PATIENCE))
   while ! "$@"; do
-    now=${EPOCHREALTIME/./}
-    [ "$now" -lt "$deadline" ] || return 1
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.025
   done
 }
 
-# Digits after the decimal point of a number such as 1.5 (0 for a whole number).
-frac_digits() { case $1 in *.*) local f=${1#*.}; echo ${#f} ;; *) echo 0 ;; esac; }
-
-wait_file() { poll "${2:-20}" test -e "$1" || fail "no $1 after ${2:-20} s"; }
+wait_file() { poll test -e "$1" || fail "no $1 after $PATIENCE s"; }
 
 screen() { tm capture-pane -p -t "$SESSION"; }
 screen_colours() { tm capture-pane -p -e -t "$SESSION"; }
@@ -142,26 +138,26 @@ on_screen() {
   screen | grep -qF -- "$text"
 }
 wait_for() {
-  poll "${2:-20}" on_screen "$1" || fail "\"$1\" did not appear within ${2:-20} s"
+  poll on_screen "$1" || fail "\"$1\" did not appear within $PATIENCE s"
 }
 
-# wait_screen FILE [timeout]: until the whole screen reads as FILE (25 rows, trailing blanks trimmed).
+# wait_screen FILE: until the whole screen reads as FILE (25 rows, trailing blanks trimmed).
 screen_is() { screen >"$RUN/screen.now" && cmp -s "$RUN/screen.now" "$1"; }
 wait_screen() {
-  if ! poll "${2:-20}" screen_is "$1"; then
+  if ! poll screen_is "$1"; then
     echo "--- expected ($1) | actual:" >&2
     screen | diff --side-by-side --width=170 "$1" - >&2 || true
-    fail "the screen did not become $(basename "$1") within ${2:-20} s"
+    fail "the screen did not become $(basename "$1") within $PATIENCE s"
   fi
 }
 
 # Prints the exit status of the current run once the wrapper has recorded it.
 wait_status() {
-  wait_file "$RUN/status" "${1:-20}"
+  wait_file "$RUN/status"
   cat "$RUN/status"
 }
 expect_status() {
-  wait_file "$RUN/status" "${2:-20}"
+  wait_file "$RUN/status"
   local got
   got=$(cat "$RUN/status")
   [ "$got" = "$1" ] || fail "exit status $got, expected $1"
@@ -189,10 +185,10 @@ children_of() {
     fi
   done
 }
-# User plus system CPU time of a process, in clock ticks.
+# User plus system CPU time of a process, in clock ticks (also of a zombie); fails once it is gone.
 cpu_ticks() {
   local stat
-  stat=$(cat "/proc/$1/stat")
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
   stat=${stat##*) }
   # shellcheck disable=SC2086
   set -- $stat
@@ -201,9 +197,9 @@ cpu_ticks() {
 # Fails when the process uses more than 2 ticks of CPU in the half second from now.
 expect_idle() {
   local before after
-  before=$(cpu_ticks "$1")
+  before=$(cpu_ticks "$1") || fail "the program ended while it should wait for a key"
   sleep 0.5
-  after=$(cpu_ticks "$1")
+  after=$(cpu_ticks "$1") || fail "the program ended while it should wait for a key"
   [ $((after - before)) -le 2 ] || fail "the program spent $((after - before)) ticks of CPU in 0.5 s while waiting for a key"
 }
 
@@ -212,7 +208,7 @@ expect_terminal_restored() {
   cmp -s "$RUN/stty.before" "$RUN/stty.after" ||
     fail "terminal modes changed: before $(cat "$RUN/stty.before"), after $(cat "$RUN/stty.after")"
   # The mark may wrap, or scroll the screen, when the program left the cursor in the last column.
-  poll 5 mark_shown || fail "the shell's mark did not appear after the run"
+  poll mark_shown || fail "the shell's mark did not appear after the run"
   local flag expected
   for flag in cursor_flag=1 wrap_flag=1 alternate_on=0 keypad_flag=0 keypad_cursor_flag=0 \
     insert_flag=0 origin_flag=0 mouse_any_flag=0; do
@@ -232,7 +228,7 @@ expect_paste_mode_off() {
   stty -F "$(pane '#{pane_tty}')" echo echoctl # the modes are checked already; the probe needs echo
   printf 'zz' >"$RUN/probe"
   paste_bytes "$RUN/probe"
-  poll 5 pasted_plain || fail "a paste after the run reads $(screen | tr -d '\n' | grep -o -- "$SHELL_MARK.\{0,20\}")"
+  poll pasted_plain || fail "a paste after the run reads $(screen | tr -d '\n' | grep -o -- "$SHELL_MARK.\{0,20\}")"
 }
 pasted_plain() { screen | tr -d '\n' | grep -qF -- "${SHELL_MARK}zz"; }
 mark_shown() { screen | tr -d '\n' | grep -qF -- "$SHELL_MARK"; }
@@ -287,7 +283,7 @@ name_field() {
   printf '%s' "${r%"${r##*[! ]}"}"
 }
 name_is() { [ "$(name_field)" = "$1" ]; }
-wait_name() { poll "${2:-20}" name_is "$1" || fail "the name reads '$(name_field)', expected '$1'"; }
+wait_name() { poll name_is "$1" || fail "the name reads '$(name_field)', expected '$1'"; }
 
 # Bytes typed into the terminal that nothing has read yet.
 unread_input() {

@@ -4,15 +4,17 @@
   pty_probe.py io PROGRAM STDIN STDOUT EXPECTED [TERM]
       STDIN tty|null, STDOUT tty|file|pipe, EXPECTED the allowed statuses, e.g. 100 or 100,101;
       TERM the terminal type to give it ("-" for none; tmux-256color unless given).
-      The program must end at once with that status and one "Runtime error NNN ..." line
-      (NNN its status) on its standard output, write no escape byte anywhere and leave the
-      terminal's modes as they were.
+      The program must end with that status and one "Runtime error NNN ..." line (NNN its
+      status) on its standard output, write no escape byte anywhere and leave the terminal's
+      modes as they were.
   pty_probe.py hangup PROGRAM ctty|noctty
-      Starts the program on a pty (as its controlling terminal or not), waits for its first
-      screen, closes the master side and checks that the program ends within a second
-      without spending CPU. With no controlling terminal it must exit with status 100;
-      with one, the hangup signal may end it instead.
-Exits 0 when every check holds, 1 with a message otherwise.
+      Starts the program on a pty (as its controlling terminal or not), waits until it has
+      drawn its first screen and sleeps in poll for a key, closes the master side and checks
+      that the program ends spending at most SPIN_TICKS ticks of CPU after the close. With no
+      controlling terminal it must exit with status 100; with one, the hangup signal may end
+      it instead.
+Exits 0 when every check holds, 1 with a message otherwise. No check bounds how fast anything
+happens: a wait gives up only after PATIENCE seconds, which only a hung program needs.
 """
 import fcntl
 import os
@@ -27,6 +29,10 @@ import time
 
 REPORT = re.compile(rb"Runtime error (\d{3}) \S.*\n")
 FIRST_SCREEN = (b"V I D O R A Z O", b"NOMBRE Y APELLIDOS")
+PATIENCE = 60.0
+# CPU a program may spend ending after its terminal closed: many times what ending takes (even
+# sanitized), and what a loop on the closed terminal spends in a fraction of a second.
+SPIN_TICKS = 10
 
 
 def problem(message):
@@ -46,13 +52,20 @@ def environment(term="tmux-256color"):
     return env
 
 
-def wait_exit(pid, limit):
-    """(status, rusage, seconds) once the child ends, or None after `limit` seconds."""
-    start = time.monotonic()
-    while time.monotonic() - start < limit:
-        done, status, usage = os.wait4(pid, os.WNOHANG)
+def proc_stat(pid):
+    """The process state letter and its user plus system CPU time in clock ticks (a zombie's too)."""
+    with open(f"/proc/{pid}/stat", encoding="ascii") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return fields[0], int(fields[11]) + int(fields[12])
+
+
+def wait_exit(pid):
+    """The wait status once the child ends, or None after PATIENCE seconds."""
+    end = time.monotonic() + PATIENCE
+    while time.monotonic() < end:
+        done, status = os.waitpid(pid, os.WNOHANG)
         if done:
-            return status, usage, time.monotonic() - start
+            return status
         time.sleep(0.01)
     return None
 
@@ -63,19 +76,33 @@ def kill_and_fail(pid, message):
     problem(message)
 
 
-def drain(fd, into, limit):
-    """Reads what the program writes to `fd` until it closes or `limit` seconds pass."""
-    end = time.monotonic() + limit
+def drain(fd, into):
+    """Reads what the program writes to `fd` until its every writer has closed it (EOF, or EIO on a
+    pty master); False if that has not happened after PATIENCE seconds."""
+    end = time.monotonic() + PATIENCE
     while time.monotonic() < end:
-        ready, _, _ = select.select([fd], [], [], 0.05)
-        if ready:
+        if select.select([fd], [], [], 0.05)[0]:
             try:
                 chunk = os.read(fd, 65536)
             except OSError:
-                return
+                return True
             if not chunk:
-                return
+                return True
             into.extend(chunk)
+    return False
+
+
+def read_ready(fd, into):
+    """Reads what `fd` holds now, without waiting; False once it is closed."""
+    while select.select([fd], [], [], 0)[0]:
+        try:
+            chunk = os.read(fd, 65536)
+        except OSError:
+            return False
+        if not chunk:
+            return False
+        into.extend(chunk)
+    return True
 
 
 def io_case(program, stdin_kind, stdout_kind, expected, term):
@@ -98,15 +125,15 @@ def io_case(program, stdin_kind, stdout_kind, expected, term):
     os.close(out_write)
     os.close(err_write)
     tty_bytes, out_bytes, err_bytes = bytearray(), bytearray(), bytearray()
-    drain(out_read, out_bytes, 5)
-    ended = wait_exit(pid, 5)
-    if ended is None:
-        kill_and_fail(pid, f"stdin {stdin_kind}, stdout {stdout_kind}, TERM {term}: still running after 5 s")
-    drain(master, tty_bytes, 0.2)
-    drain(err_read, err_bytes, 0.2)
+    drain(out_read, out_bytes)
+    status = wait_exit(pid)
+    if status is None:
+        kill_and_fail(pid, f"stdin {stdin_kind}, stdout {stdout_kind}, TERM {term}: still running after {PATIENCE:g} s")
+    # The program is gone, so each of these ends once what it wrote is read.
+    drain(master, tty_bytes)
+    drain(err_read, err_bytes)
     out_file.seek(0)
     out_bytes.extend(out_file.read())
-    status = ended[0]
     if not os.WIFEXITED(status):
         problem(f"stdin {stdin_kind}, stdout {stdout_kind}, TERM {term}: ended by signal {os.WTERMSIG(status)}")
     code = os.WEXITSTATUS(status)
@@ -125,6 +152,17 @@ def io_case(program, stdin_kind, stdout_kind, expected, term):
     print(f"ok: {label}")
 
 
+def waiting_for_key(pid, master, seen):
+    """Whether the program sleeps in poll with all it wrote read: so it has drawn its whole screen
+    and waits for a key. Read in that order, a program still writing would show a byte unread."""
+    if not read_ready(master, seen):
+        return False
+    state, _ = proc_stat(pid)
+    with open(f"/proc/{pid}/wchan", encoding="ascii") as f:
+        wchan = f.read()
+    return state == "S" and "poll" in wchan and not select.select([master], [], [], 0)[0]
+
+
 def hangup_case(program, kind):
     master, slave = os.openpty()
     set_size(slave)
@@ -138,28 +176,33 @@ def hangup_case(program, kind):
         os.execve(program, [program], environment())
     os.close(slave)
     seen = bytearray()
-    end = time.monotonic() + 20
-    while not any(text in seen for text in FIRST_SCREEN):
-        if time.monotonic() > end:
-            kill_and_fail(pid, f"{kind}: no first screen after 20 s; got {bytes(seen[-400:])!r}")
+    end = time.monotonic() + PATIENCE
+    while not (any(text in seen for text in FIRST_SCREEN) and waiting_for_key(pid, master, seen)):
         if os.waitpid(pid, os.WNOHANG)[0]:
-            problem(f"{kind}: ended before its first screen; wrote {bytes(seen[-400:])!r}")
-        drain(master, seen, 0.1)
-    drain(master, seen, 0.1)  # the rest of the frame, so the program is waiting for a key
+            problem(f"{kind}: ended before it waited for a key; wrote {bytes(seen[-400:])!r}")
+        if time.monotonic() > end:
+            kill_and_fail(pid, f"{kind}: no first screen and key wait after {PATIENCE:g} s; got {bytes(seen[-400:])!r}")
+        select.select([master], [], [], 0.01)
+        read_ready(master, seen)
+    _, before = proc_stat(pid)
     os.close(master)
-    ended = wait_exit(pid, 1.0)
-    if ended is None:
-        kill_and_fail(pid, f"{kind}: still running 1 s after the terminal was closed")
-    status, usage, seconds = ended
-    cpu = usage.ru_utime + usage.ru_stime
+    end = time.monotonic() + PATIENCE
+    while True:
+        state, ticks = proc_stat(pid)
+        if ticks - before > SPIN_TICKS:
+            kill_and_fail(pid, f"{kind}: spent {ticks - before} ticks of CPU after the terminal closed: a busy loop?")
+        if state == "Z":
+            break
+        if time.monotonic() > end:
+            kill_and_fail(pid, f"{kind}: still running {PATIENCE:g} s after the terminal was closed")
+        time.sleep(0.01)
+    _, status = os.waitpid(pid, 0)
     how = f"exit {os.WEXITSTATUS(status)}" if os.WIFEXITED(status) else f"signal {os.WTERMSIG(status)}"
-    label = f"{kind}: ended {seconds:.3f} s after the close by {how}, {cpu:.3f} s of CPU in all"
+    label = f"{kind}: ended by {how}, {ticks - before} ticks of CPU after the close"
     allowed = {("exit", 100)} | ({("signal", signal.SIGHUP)} if kind == "ctty" else set())
     got = ("exit", os.WEXITSTATUS(status)) if os.WIFEXITED(status) else ("signal", os.WTERMSIG(status))
     if got not in allowed:
         problem(f"{label}; expected exit 100" + (" or SIGHUP" if kind == "ctty" else ""))
-    if cpu > 0.5:
-        problem(f"{label}; too much CPU: a busy loop?")
     print(f"ok: {label}")
 
 

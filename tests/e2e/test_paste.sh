@@ -17,7 +17,7 @@ check_case() { # how label printf-format expected
   type_text '#'
   send BSpace
   type_text '#'
-  poll 20 name_is "$expected#" ||
+  poll name_is "$expected#" ||
     fail "$label ($(printf '%q' "$(cat -v "$WORK/case")")): the name reads '$(name_field)', expected '$expected#'"
   send Escape
   wait_name ""
@@ -76,7 +76,7 @@ type_text '#'
 line=$(printf 'Ñé%.0s' {1..63})
 line=${line:0:125}#
 long_line_shown() { [ "$(row 15)$(row 16)" = "║    NOMBRE Y APELLIDOS = ${line:0:54}${line:54}      ║" ]; }
-poll 20 long_line_shown ||
+poll long_line_shown ||
   fail "rows 15 and 16 after the long paste:"$'\n'"$(row 15)"$'\n'"$(row 16)"
 [ "$(cursor)" = 73,16 ] || fail "cursor at $(cursor) after 126 characters, expected 73,16"
 send Enter

@@ -21,7 +21,7 @@ wait_name JUAN
 
 kill -s TSTP "$PID"
 stopped() { [ "$(proc_state "$PID")" = T ]; }
-poll 5 stopped || fail "not stopped after SIGTSTP ($(proc_state "$PID"))"
+poll stopped || fail "not stopped after SIGTSTP ($(proc_state "$PID"))"
 [ "$(stty -g -F "$tty")" = "$(cat "$RUN/stty.before")" ] ||
   fail "terminal modes while stopped: $(stty -g -F "$tty"), before the run: $(cat "$RUN/stty.before")"
 [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is hidden while the program is stopped"
@@ -38,7 +38,7 @@ wait_screen "$(dump "$dumps" 3)"
 
 step "SIGSTOP, which cannot be caught, then SIGCONT: the screen drawn whole again"
 kill -s STOP "$PID"
-poll 5 stopped || fail "not stopped after SIGSTOP ($(proc_state "$PID"))"
+poll stopped || fail "not stopped after SIGSTOP ($(proc_state "$PID"))"
 send -R
 kill -s CONT "$PID"
 wait_screen "$(dump "$dumps" 3)"

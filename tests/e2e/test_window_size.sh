@@ -13,10 +13,10 @@ awk 'NR == FNR { if (FNR == 15) typed = $0; next } FNR == 15 { print typed; next
 resize() { tm resize-window -t "$SESSION" -x "$1" -y "$2"; }
 # The notice asks for 80 columns by 25 rows and tells the size there is, in that order.
 notice_for() { screen | tr -s ' \n' '  ' | grep -qE "80[^0-9].*25[^0-9].*$1[^0-9].*$2([^0-9]|$)"; }
-wait_notice() { poll 20 notice_for "$1" "$2" || fail "no notice for a window of $1x$2"; }
+wait_notice() { poll notice_for "$1" "$2" || fail "no notice for a window of $1x$2"; }
 # Waits until the program has read every byte typed so far.
 all_read() { [ "$(unread_input)" = 0 ]; }
-wait_read() { poll 5 all_read || fail "typed keys were never read"; }
+wait_read() { poll all_read || fail "typed keys were never read"; }
 alive() {
   if [ -e "$RUN/status" ] || proc_ended "$PID"; then fail "the program ended ($(cat "$RUN/status" 2>/dev/null))"; fi
 }

@@ -20,19 +20,19 @@ question=$(question_dump "$dumps")
 start_run -p valgrind --error-exitcode=99 --leak-check=full --show-leak-kinds=all \
   --errors-for-leak-kinds=all --track-fds=no \
   --suppressions="$(dirname "$(realpath "$0")")/vidorazo.supp" --log-file="$WORK/valgrind.log" "$VIDORAZO"
-wait_screen "$(dump "$dumps" 1)" 60
+wait_screen "$(dump "$dumps" 1)"
 send x
-wait_screen "$(dump "$dumps" 2)" 60
+wait_screen "$(dump "$dumps" 2)"
 type_text "JUAN PEREZ"
 send Enter
-wait_screen "$(dump "$dumps" 3)" 60
+wait_screen "$(dump "$dumps" 3)"
 type_text "25/12/1960"
 send Enter
 for ((i = 4; i < last; i++)); do
-  wait_screen "$(dump "$dumps" "$i")" 60
+  wait_screen "$(dump "$dumps" "$i")"
   if [ "$i" = "$question" ]; then send S; else send Space; fi
 done
-wait_file "$RUN/status" 60
+wait_file "$RUN/status"
 status=$(cat "$RUN/status")
 if [ "$status" != 0 ]; then
   cat "$WORK/valgrind.log" >&2
