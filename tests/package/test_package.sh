@@ -83,7 +83,11 @@ fi
 # The hardening Debian's policy asks for. Control-flow protection is not asked: Debian 12's C
 # start files carry no CET marking, so the linker can mark no program with it. Fortify needs an
 # optimised build, and the sanitizers replace the functions it would check.
-if is_on VIDORAZO_HARDENING && command -v hardening-check >/dev/null; then
+# Without hardening-check the other checks still run, and the test ends as skipped, not passed.
+unchecked=""
+if is_on VIDORAZO_HARDENING && ! command -v hardening-check >/dev/null; then
+  unchecked="hardening-check (devscripts) is not installed: the hardening was not checked"
+elif is_on VIDORAZO_HARDENING; then
   skip=(--nocfprotection)
   if is_on VIDORAZO_SANITIZE || ! [[ "$(cache CMAKE_BUILD_TYPE)" =~ ^(Release|RelWithDebInfo|MinSizeRel)$ ]]; then
     skip+=(--nofortify)
@@ -127,3 +131,7 @@ while :; do
   sleep 0.1
 done
 echo "test_package: the installed program drew its first screen"
+if [ -n "$unchecked" ]; then
+  echo "test_package: skipped: $unchecked"
+  exit 77
+fi
