@@ -60,7 +60,7 @@ class DecodedKeyboard : public console::Backend {
       std::vector<console::Key> out;
       if (at_ < bytes_.size()) {
         decoder_.Feed(bytes_.substr(at_, 1), out);
-        if (((++at_ * 2654435761u + seed_) >> 29) == 0) decoder_.Timeout(out);
+        if (((std::uint64_t{++at_} * 2654435761u + seed_) >> 29) == 0) decoder_.Timeout(out);
       } else if (decoder_.TimeoutMs() >= 0) {
         decoder_.Timeout(out);
       } else {
