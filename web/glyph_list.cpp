@@ -1,0 +1,19 @@
+// Writes every glyph the console can show, as UTF-8, to the file named by its argument: the
+// characters the page's font is cut down to.
+#include <cstdio>
+#include <string>
+
+#include "console/code_page.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: glyph_list FILE\n");
+    return 2;
+  }
+  std::string text;
+  for (int b = 0; b < 256; ++b) cp437::AppendUtf8(static_cast<std::uint8_t>(b), text);
+  std::FILE* out = std::fopen(argv[1], "wb");
+  if (out == nullptr) return 1;
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fclose(out) == 0 && written ? 0 : 1;
+}

@@ -1,0 +1,282 @@
+// The page: loads the program, the console font and the terminal, draws the 80x25 console as
+// large as the window allows, passes the keyboard to the run, and offers another run at its end.
+//
+// window.vidorazo tells the page's state, for tests and the curious:
+//   state   'loading', 'running', 'waiting' (the run waits for a key and its screen is drawn),
+//           'ended' (the closing screen stands) or 'failed' (a message says why)
+//   waits   how many times the run has waited for a key with its screen drawn
+//   terminal, timing.firstScreen (ms from navigation), timing.keyToScreen (ms per key)
+
+const COLUMNS = 80;
+const ROWS = 25;
+const FONT_FAMILY = 'Vidorazo Mono';
+
+// The 16 colours of the PC text palette, in the terminal's order (red is 1, blue is 4).
+const THEME = {
+  background: '#000000', foreground: '#aaaaaa', cursor: '#ffff55', cursorAccent: '#000000',
+  black: '#000000', red: '#aa0000', green: '#00aa00', yellow: '#aa5500',
+  blue: '#0000aa', magenta: '#aa00aa', cyan: '#00aaaa', white: '#aaaaaa',
+  brightBlack: '#555555', brightRed: '#ff5555', brightGreen: '#55ff55', brightYellow: '#ffff55',
+  brightBlue: '#5555ff', brightMagenta: '#ff55ff', brightCyan: '#55ffff', brightWhite: '#ffffff',
+};
+
+const MESSAGES = {
+  noWasm: 'Este navegador no puede ejecutar WebAssembly, que el programa necesita. ' +
+    'Ábralo con un navegador actual (Firefox, Chrome, Edge o Safari).',
+  program: 'No se pudo cargar el programa (%s). Compruebe la conexión y recargue la página.',
+  font: 'No se pudo cargar el tipo de letra de la consola (%s). Compruebe la conexión y recargue la página.',
+  failed: 'El programa se detuvo por un error interno (%s). Recargue la página para empezar de nuevo.',
+};
+
+const status = { state: 'loading', waits: 0, report: null, terminal: null, timing: { firstScreen: null, keyToScreen: [] } };
+window.vidorazo = status;
+
+const messageBox = document.getElementById('message');
+const screenBox = document.getElementById('screen');
+const againButton = document.getElementById('again');
+
+function fail(template, detail) {
+  status.state = 'failed';
+  messageBox.textContent = template.replace('%s', detail);
+  againButton.hidden = true;
+}
+
+function describe(error) {
+  return error instanceof Error ? error.message : String(error);
+}
+
+// Keys that would leave or reload the page stay the browser's.
+function leavesPage(event) {
+  const key = event.key;
+  const command = event.ctrlKey || event.metaKey;
+  if (key === 'F5' || key === 'BrowserBack' || key === 'BrowserForward' || key === 'BrowserRefresh') return true;
+  if (command && /^[rRwWqQ]$/.test(key)) return true;
+  if (event.altKey && (key === 'ArrowLeft' || key === 'ArrowRight' || key === 'Home')) return true;
+  return event.metaKey && (key === '[' || key === ']' || key === 'ArrowLeft' || key === 'ArrowRight');
+}
+
+// Bytes typed, waiting for the run; the run takes them when it next waits for a key.
+class KeyboardQueue {
+  constructor() {
+    this.chunks = [];
+    this.wake = null;
+    this.encoder = new TextEncoder();
+  }
+
+  push(text) {
+    this.chunks.push(this.encoder.encode(text));
+    if (this.wake) this.wake();
+  }
+
+  clear() {
+    this.chunks = [];
+  }
+
+  // Up to `capacity` bytes, once there are any or after `timeoutMs` (never, when negative).
+  async take(capacity, timeoutMs) {
+    if (this.chunks.length === 0) {
+      await new Promise((resolve) => {
+        let timer = null;
+        this.wake = () => {
+          clearTimeout(timer);
+          this.wake = null;
+          resolve();
+        };
+        if (timeoutMs >= 0) timer = setTimeout(this.wake, timeoutMs);
+      });
+    }
+    if (this.chunks.length === 0) return new Uint8Array(0);
+    const first = this.chunks[0];
+    if (first.length <= capacity) return this.chunks.shift();
+    this.chunks[0] = first.subarray(capacity);
+    return first.subarray(0, capacity);
+  }
+}
+
+// The terminal the run writes to, with the count of writes it has not yet parsed.
+class Display {
+  constructor(terminal) {
+    this.terminal = terminal;
+    this.pending = 0;
+    this.parsed = 0;
+    this.drained = [];
+    this.keyAt = null;      // time of the last key that has not yet led to a frame
+    this.frameKeyAt = null; // that time, once its frame is written
+    terminal.onRender(() => this.rendered());
+  }
+
+  show(bytes) {
+    if (this.keyAt !== null) {
+      this.frameKeyAt = this.keyAt;
+      this.keyAt = null;
+    }
+    this.pending++;
+    this.terminal.write(bytes, () => {
+      this.parsed++;
+      if (--this.pending === 0) this.drained.splice(0).forEach((resolve) => resolve());
+    });
+  }
+
+  rendered() {
+    if (this.pending !== 0 || this.parsed === 0) return;
+    if (status.timing.firstScreen === null) status.timing.firstScreen = performance.now();
+    if (this.frameKeyAt !== null) {
+      status.timing.keyToScreen.push(performance.now() - this.frameKeyAt);
+      this.frameKeyAt = null;
+    }
+  }
+
+  // Resolves once every write is parsed and the frame after it drawn.
+  async settled() {
+    if (this.pending !== 0) await new Promise((resolve) => this.drained.push(resolve));
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+  }
+}
+
+// The largest font size at which the whole console fits in the box; the glyphs are then
+// rasterised at the screen's own resolution.
+function fitTerminal(terminal) {
+  const element = terminal.element.querySelector('.xterm-screen');
+  const fits = () => element.offsetWidth <= screenBox.clientWidth && element.offsetHeight <= screenBox.clientHeight;
+  const scale = Math.min(screenBox.clientWidth / element.offsetWidth, screenBox.clientHeight / element.offsetHeight);
+  let size = Math.max(4, Math.floor(terminal.options.fontSize * scale * 4) / 4);
+  terminal.options.fontSize = size;
+  while (!fits() && size > 4) {
+    size -= 0.25;
+    terminal.options.fontSize = size;
+  }
+}
+
+async function loadFont() {
+  const face = new FontFace(FONT_FAMILY, 'url(vidorazo-mono.woff2) format("woff2")');
+  try {
+    document.fonts.add(await face.load());
+  } catch (error) {
+    throw { message: MESSAGES.font, detail: 'vidorazo-mono.woff2' };
+  }
+}
+
+async function loadProgramBytes() {
+  let response;
+  try {
+    response = await fetch('vidorazo.wasm');
+  } catch (error) {
+    throw { message: MESSAGES.program, detail: 'vidorazo.wasm: ' + describe(error) };
+  }
+  if (!response.ok) throw { message: MESSAGES.program, detail: `vidorazo.wasm: ${response.status}` };
+  return response.arrayBuffer();
+}
+
+async function importScript(name) {
+  try {
+    return await import(`./${name}`);
+  } catch (error) {
+    throw { message: MESSAGES.program, detail: name };
+  }
+}
+
+function openTerminal(Terminal, WebglAddon) {
+  const terminal = new Terminal({
+    cols: COLUMNS, rows: ROWS, scrollback: 0, fontFamily: `"${FONT_FAMILY}", monospace`, fontSize: 16,
+    lineHeight: 1, letterSpacing: 0, theme: THEME, cursorStyle: 'underline', cursorBlink: true,
+    screenReaderMode: true, drawBoldTextInBrightColors: true, customGlyphs: true,
+  });
+  terminal.open(screenBox);
+  // WebGL draws the box and block glyphs seamlessly; without it the DOM renderer still works.
+  try {
+    const webgl = new WebglAddon();
+    webgl.onContextLoss(() => webgl.dispose());
+    terminal.loadAddon(webgl);
+  } catch (error) {
+    console.info('Vidorazo: sin WebGL, la consola se dibuja con el DOM');
+  }
+  terminal.attachCustomKeyEventHandler((event) => !leavesPage(event));
+  fitTerminal(terminal);
+  new ResizeObserver(() => fitTerminal(terminal)).observe(screenBox);
+  // A tap must focus the terminal within the gesture, or a phone shows no keyboard.
+  screenBox.addEventListener('pointerup', () => terminal.focus());
+  terminal.focus();
+  return terminal;
+}
+
+async function start() {
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    fail(MESSAGES.noWasm, '');
+    return;
+  }
+  let program, display;
+  const keyboard = new KeyboardQueue();
+  try {
+    const [xterm, webgl, glue, wasmBinary] = await Promise.all([
+      importScript('xterm.mjs'), importScript('addon-webgl.mjs'), importScript('vidorazo.mjs'),
+      loadProgramBytes(), loadFont(),
+    ]);
+    const terminal = openTerminal(xterm.Terminal, webgl.WebglAddon);
+    status.terminal = terminal;
+    display = new Display(terminal);
+    terminal.textarea.addEventListener('keydown', (event) => { display.keyAt = event.timeStamp; }, true);
+    terminal.onData((data) => {
+      if (status.state === 'waiting') status.state = 'running';
+      keyboard.push(data);
+    });
+    program = await glue.default({ wasmBinary, page: programSide(display, keyboard) });
+  } catch (error) {
+    if (error && error.message && 'detail' in error) fail(error.message, error.detail);
+    else fail(MESSAGES.program, describe(error));
+    return;
+  }
+  messageBox.textContent = '';
+  againButton.addEventListener('click', () => run(program, display, keyboard, true));
+  run(program, display, keyboard, false);
+}
+
+// What the program calls (web/page_backend.cpp, web/main.cpp).
+function programSide(display, keyboard) {
+  let calls = 0;
+  // The run waits for a key: once its screen is drawn and no key came meanwhile, say so.
+  const markWaiting = async (call) => {
+    await display.settled();
+    if (call === calls && keyboard.chunks.length === 0 && status.state === 'running') {
+      status.waits++;
+      status.state = 'waiting';
+    }
+  };
+  return {
+    show: (bytes) => display.show(bytes),
+    nextInput: async (capacity, timeoutMs) => {
+      const call = ++calls;
+      if (timeoutMs < 0 && keyboard.chunks.length === 0) markWaiting(call);
+      const bytes = await keyboard.take(capacity, timeoutMs);
+      ++calls;
+      status.state = 'running';
+      return bytes;
+    },
+    report: (what) => { status.report = what; },
+  };
+}
+
+async function run(program, display, keyboard, again) {
+  againButton.hidden = true;
+  if (again) keyboard.clear();  // typed at the closing screen: not for the new person
+  display.terminal.reset();
+  display.terminal.focus();
+  status.state = 'running';
+  status.report = null;
+  let exitStatus;
+  try {
+    exitStatus = await program.ccall('vidorazo_run', 'number', [], [], { async: true });
+  } catch (error) {
+    fail(MESSAGES.failed, describe(error));
+    return;
+  }
+  if (exitStatus !== 0) {
+    fail(MESSAGES.failed, status.report || `estado ${exitStatus}`);
+    return;
+  }
+  await display.settled();
+  status.state = 'ended';
+  againButton.hidden = false;
+  againButton.focus();
+}
+
+start();
