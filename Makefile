@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 SETUP ?= tools/setup.sh
 
-.PHONY: all build run test bench package clean
+.PHONY: all build run test bench package clean web serve
 
 all: build
 
@@ -37,6 +37,19 @@ package:
 
 clean:
 	rm -rf $(BUILD)
+
+# The web edition: a static site in $(WEB_BUILD)/site/ (emscripten, npm), and a server for it
+# on this machine only.
+WEB_BUILD ?= build-web
+PORT ?= 8000
+$(WEB_BUILD)/CMakeCache.txt:
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DVIDORAZO_TESTS=OFF $(CMAKE_FLAGS)
+
+web: $(WEB_BUILD)/CMakeCache.txt
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+serve: web
+	$(PYTHON) web/serve.py $(WEB_BUILD)/site --port $(PORT)
 
 # Release build of the program and the benchmarks in their own folder; prints one table of
 # every figure beside its goal (details of each step in $(BENCH_BUILD)/steps.txt).

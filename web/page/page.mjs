@@ -6,6 +6,7 @@
 //           'ended' (the closing screen stands) or 'failed' (a message says why)
 //   waits   how many times the run has waited for a key with its screen drawn
 //   terminal, timing.firstScreen (ms from navigation), timing.keyToScreen (ms per key)
+// and the window gets a 'vidorazostate' event at each change of state or waits.
 
 const COLUMNS = 80;
 const ROWS = 25;
@@ -35,8 +36,15 @@ const messageBox = document.getElementById('message');
 const screenBox = document.getElementById('screen');
 const againButton = document.getElementById('again');
 
+function setState(state) {
+  if (state === 'waiting') status.waits++;
+  if (state === status.state && state !== 'waiting') return;
+  status.state = state;
+  window.dispatchEvent(new Event('vidorazostate'));
+}
+
 function fail(template, detail) {
-  status.state = 'failed';
+  setState('failed');
   messageBox.textContent = template.replace('%s', detail);
   againButton.hidden = true;
 }
@@ -216,7 +224,7 @@ async function start() {
     display = new Display(terminal);
     terminal.textarea.addEventListener('keydown', (event) => { display.keyAt = event.timeStamp; }, true);
     terminal.onData((data) => {
-      if (status.state === 'waiting') status.state = 'running';
+      if (status.state === 'waiting') setState('running');
       keyboard.push(data);
     });
     program = await glue.default({ wasmBinary, page: programSide(display, keyboard) });
@@ -237,8 +245,7 @@ function programSide(display, keyboard) {
   const markWaiting = async (call) => {
     await display.settled();
     if (call === calls && keyboard.chunks.length === 0 && status.state === 'running') {
-      status.waits++;
-      status.state = 'waiting';
+      setState('waiting');
     }
   };
   return {
@@ -248,7 +255,7 @@ function programSide(display, keyboard) {
       if (timeoutMs < 0 && keyboard.chunks.length === 0) markWaiting(call);
       const bytes = await keyboard.take(capacity, timeoutMs);
       ++calls;
-      status.state = 'running';
+      setState('running');
       return bytes;
     },
     report: (what) => { status.report = what; },
@@ -260,7 +267,7 @@ async function run(program, display, keyboard, again) {
   if (again) keyboard.clear();  // typed at the closing screen: not for the new person
   display.terminal.reset();
   display.terminal.focus();
-  status.state = 'running';
+  setState('running');
   status.report = null;
   let exitStatus;
   try {
@@ -274,7 +281,7 @@ async function run(program, display, keyboard, again) {
     return;
   }
   await display.settled();
-  status.state = 'ended';
+  setState('ended');
   againButton.hidden = false;
   againButton.focus();
 }

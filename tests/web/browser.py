@@ -1,0 +1,227 @@
+"""Harness for the web edition's tests in headless Chromium.
+
+Each test script is run as `test_x.py SITE_DIR RUN_SCREENS`. It serves the site on 127.0.0.1,
+drives a headless Chromium through ChromeDriver (selenium) with a new empty profile, and waits on
+the page's own state (window.vidorazo and its 'vidorazostate' events), never on the clock: the
+screen is read when the run waits for a key with its frame drawn, and a screen that differs then
+is a failure at once. Chromium, ChromeDriver or selenium missing is a skip (exit status 77).
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "web"))
+import serve  # noqa: E402
+
+SKIP = 77
+COLUMNS, ROWS = 80, 25
+# The 16 colours of the page's palette by PC text colour (blue is 1, yellow 14).
+PALETTE = [
+    (0x00, 0x00, 0x00), (0x00, 0x00, 0xAA), (0x00, 0xAA, 0x00), (0x00, 0xAA, 0xAA),
+    (0xAA, 0x00, 0x00), (0xAA, 0x00, 0xAA), (0xAA, 0x55, 0x00), (0xAA, 0xAA, 0xAA),
+    (0x55, 0x55, 0x55), (0x55, 0x55, 0xFF), (0x55, 0xFF, 0x55), (0x55, 0xFF, 0xFF),
+    (0xFF, 0x55, 0x55), (0xFF, 0x55, 0xFF), (0xFF, 0xFF, 0x55), (0xFF, 0xFF, 0xFF),
+]
+# Screen text row by row, trailing blanks trimmed, as run_screens writes it.
+ROWS_SCRIPT = """
+const buffer = window.vidorazo.terminal.buffer.active;
+const rows = [];
+for (let i = 0; i < 25; i++) rows.push(buffer.getLine(i).translateToString(true));
+return rows;
+"""
+# Resolves once window.vidorazo.waits passes `after` with the run waiting, or the run ended or
+# failed; event-driven, so it costs nothing while the page works.
+SETTLE_SCRIPT = """
+const [after, done] = arguments;
+const settled = () => {
+  const s = window.vidorazo;
+  return s && (s.state === 'failed' || s.state === 'ended' || (s.state === 'waiting' && s.waits > after));
+};
+if (settled()) { done(window.vidorazo.state); return; }
+const listener = () => {
+  if (!settled()) return;
+  window.removeEventListener('vidorazostate', listener);
+  done(window.vidorazo.state);
+};
+window.addEventListener('vidorazostate', listener);
+"""
+# A day: the test's own ctest TIMEOUT ends a hung browser long before.
+NO_DEADLINE_S = 86400
+
+
+class TestFailure(Exception):
+    pass
+
+
+def skip(reason):
+    print("SKIP: " + reason)
+    sys.exit(SKIP)
+
+
+def find_tools():
+    """The Chromium, the ChromeDriver and selenium, or a skip that names what is missing."""
+    chromium = os.environ.get("VIDORAZO_CHROMIUM") or next(
+        (p for p in map(shutil.which, ("chromium", "chromium-browser", "google-chrome")) if p), None)
+    driver = os.environ.get("VIDORAZO_CHROMEDRIVER") or shutil.which("chromedriver")
+    if not chromium:
+        skip("no Chromium (apt-get install chromium, or set VIDORAZO_CHROMIUM)")
+    if not driver:
+        skip("no ChromeDriver (apt-get install chromium-driver, or set VIDORAZO_CHROMEDRIVER)")
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        skip("no selenium for %s (apt-get install python3-selenium)" % sys.executable)
+    return chromium, driver
+
+
+def arguments():
+    if len(sys.argv) != 3:
+        sys.exit("usage: %s SITE_DIR RUN_SCREENS" % sys.argv[0])
+    site, run_screens = sys.argv[1:]
+    if not os.path.isfile(os.path.join(site, "index.html")):
+        sys.exit("no site in %s" % site)
+    return site, run_screens
+
+
+def expected_screens(run_screens, work, name="JUAN PEREZ", date="25/12/1960", answer="S"):
+    """run_screens' model of a whole run: a list of screens, each a list of 25 rows."""
+    folder = tempfile.mkdtemp(dir=work)
+    subprocess.run([run_screens, folder, name, date, answer], check=True)
+    screens = []
+    for file in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, file), encoding="utf-8") as f:
+            screens.append(f.read().split("\n")[:ROWS])
+    return screens
+
+
+class Site:
+    """The site served on 127.0.0.1 from `folder` until closed."""
+
+    def __init__(self, folder):
+        self.server = serve.make_server(folder, 0, quiet=True)
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+        self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class Browser:
+    """A headless Chromium with a new profile; `mobile` emulates a phone of that CSS size."""
+
+    def __init__(self, work, width=1280, height=900, mobile=False, extra_args=()):
+        from selenium import webdriver
+        from selenium.webdriver.chrome.options import Options
+        from selenium.webdriver.chrome.service import Service
+
+        chromium, driver = find_tools()
+        options = Options()
+        options.binary_location = chromium
+        flags = ["--headless=new", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--disable-default-apps",
+                 # WebGL in a headless browser needs the software rasteriser.
+                 "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                 "--window-size=%d,%d" % (width, height),
+                 "--user-data-dir=" + tempfile.mkdtemp(prefix="chromium-", dir=work)]
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            flags.append("--no-sandbox")  # Chromium will not start as root with its sandbox
+        for flag in flags + list(extra_args):
+            options.add_argument(flag)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service(driver), options=options)
+        self.driver.set_script_timeout(NO_DEADLINE_S)
+        if mobile:
+            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.logs = []
+
+    def close(self):
+        self.driver.quit()
+
+    def open(self, url):
+        self.driver.get(url)
+        return self.settle(0)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def waits(self):
+        return self.js("return window.vidorazo ? window.vidorazo.waits : 0")
+
+    def state(self):
+        return self.js("return window.vidorazo ? window.vidorazo.state : 'none'")
+
+    def settle(self, after):
+        """Waits until the run waits for a key for the (after+1)th time, or has ended or failed."""
+        return self.driver.execute_async_script(SETTLE_SCRIPT, after)
+
+    def rows(self):
+        return self.js(ROWS_SCRIPT)
+
+    def message(self):
+        return self.js("return document.getElementById('message').textContent")
+
+    def send(self, *keys):
+        """Types `keys` (text or selenium Keys) into the focused element and waits for the run
+        to take them in; returns the state it then has."""
+        from selenium.webdriver.common.action_chains import ActionChains
+
+        before = self.waits()
+        ActionChains(self.driver).send_keys(*keys).perform()
+        return self.settle(before)
+
+    def console_entries(self):
+        """What the page logged since the last call (errors, warnings, messages)."""
+        self.logs += self.driver.get_log("browser")
+        return self.logs
+
+    def errors(self):
+        return [e for e in self.console_entries() if e["level"] in ("SEVERE", "WARNING")]
+
+    def screenshot_png(self):
+        return self.driver.get_screenshot_as_png()
+
+    def screen_rect(self):
+        """The console's canvas in CSS pixels, and the device pixel ratio."""
+        return self.js("""
+            const r = document.querySelector('#screen .xterm-screen').getBoundingClientRect();
+            return {left: r.left, top: r.top, width: r.width, height: r.height, ratio: devicePixelRatio};""")
+
+
+def check_screen(browser, expected, label):
+    rows = browser.rows()
+    if rows != expected:
+        lines = ["%s: the page shows another screen (state %s)" % (label, browser.state())]
+        for i, (got, want) in enumerate(zip(rows, expected), 1):
+            if got != want:
+                lines.append("  row %2d page : %r" % (i, got))
+                lines.append("         model: %r" % want)
+        raise TestFailure("\n".join(lines))
+
+
+def expect(condition, what):
+    if not condition:
+        raise TestFailure(what)
+
+
+def main(test):
+    """Runs test(site, run_screens, work) and turns its outcome into an exit status."""
+    site, run_screens = arguments()
+    find_tools()
+    work = tempfile.mkdtemp(prefix="vz-web-")
+    try:
+        test(site, run_screens, work)
+    except TestFailure as failure:
+        print("FAIL (%s): %s" % (os.path.basename(sys.argv[0]), failure), file=sys.stderr)
+        return 1
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print("PASS")
+    return 0

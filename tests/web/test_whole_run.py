@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+"""A whole run in the page (JUAN PEREZ, 25/12/1960, S at the question), every screen the same
+as in the console model; the colours of chosen cells read back from the pixels drawn; the page
+asks nothing of another origin and logs nothing; "Otra persona" then starts a new run."""
+import io
+import sys
+
+from PIL import Image
+
+import browser
+from browser import PALETTE, Browser, Site, check_screen, expect
+
+# (screen index, column, row, colours): cells 1-based as in the console, and the set of colours
+# drawn in the middle of each. The title's full blocks are yellow on blue, as are the pages; the
+# closing screen is light grey on black.
+CELLS = [
+    (0, 1, 1, {14}), (0, 80, 1, {1}), (0, 40, 22, {14}), (0, 1, 25, {1}),
+    (3, 2, 5, {1}), (3, 80, 25, {1}),
+    (-1, 80, 1, {0}), (-1, 2, 2, {0}), (-1, 80, 25, {0}),
+]
+# Line glyphs are antialiased at their edges; their middle is the colour itself.
+GLYPH_CELLS = [(3, 1, 5, 14, 1), (3, 12, 7, 14, 1), (-1, 40, 1, 7, 0), (-1, 1, 2, 7, 0)]
+
+
+def cell_colours(png, rect, column, row):
+    """The colours of the middle half of a cell, in device pixels."""
+    image = Image.open(io.BytesIO(png)).convert("RGB")
+    ratio = rect["ratio"]
+    width, height = rect["width"] / browser.COLUMNS, rect["height"] / browser.ROWS
+    left = (rect["left"] + (column - 1 + 0.25) * width) * ratio
+    top = (rect["top"] + (row - 1 + 0.25) * height) * ratio
+    box = (int(left), int(top), int(left + width * ratio / 2), int(top + height * ratio / 2))
+    return {colour for _, colour in image.crop(box).getcolors(maxcolors=4096)}
+
+
+def check_cells(page, screen_index, label):
+    png, rect, rows = page.screenshot_png(), page.screen_rect(), page.rows()
+    for index, column, row, colours in CELLS:
+        if index == screen_index:
+            seen, want = cell_colours(png, rect, column, row), {PALETTE[c] for c in colours}
+            expect(seen == want, "%s, cell (%d, %d): drawn in %s, not %s" % (label, column, row, sorted(seen), want))
+    for index, column, row, foreground, background in GLYPH_CELLS:
+        if index == screen_index:
+            seen = cell_colours(png, rect, column, row)
+            glyph = (rows[row - 1] + " " * 80)[column - 1]
+            expect({PALETTE[foreground], PALETTE[background]} <= seen,
+                   "%s, %r at (%d, %d): drawn in %s, without %s on %s" % (
+                       label, glyph, column, row, sorted(seen), PALETTE[foreground], PALETTE[background]))
+
+
+def test(site_dir, run_screens, work):
+    screens = browser.expected_screens(run_screens, work)
+    question = next(i for i, s in enumerate(screens) if any("¿" in row for row in s))
+    site = Site(site_dir)
+    page = Browser(work)
+    try:
+        expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
+        check_screen(page, screens[0], "title screen")
+        check_cells(page, 0, "title screen")
+        page.send("x")
+        check_screen(page, screens[1], "introduction, name prompt")
+        page.send("JUAN PEREZ\n")
+        check_screen(page, screens[2], "introduction, date prompt")
+        state = page.send("25/12/1960\n")
+        for index in range(3, len(screens) - 1):
+            check_screen(page, screens[index], "screen %d" % (index + 1))
+            if index == 3:
+                check_cells(page, 3, "temperament page")
+            state = page.send("S" if index == question else " ")
+        expect(state == "ended", "the run did not end after the last page (state %s)" % state)
+        check_screen(page, screens[-1], "closing screen")
+        check_cells(page, -1, "closing screen")
+
+        foreign = page.js("""return performance.getEntriesByType('resource').map(e => e.name)
+                             .filter(n => !n.startsWith(location.origin));""")
+        expect(foreign == [], "requests to other origins: %s" % foreign)
+        expect(page.errors() == [], "the console has errors: %s" % page.errors())
+
+        again = page.driver.find_element("id", "again")
+        expect(again.is_displayed() and again.text == "Otra persona", "no \"Otra persona\" after the run")
+        expect(page.js("return document.activeElement.id") == "again", "\"Otra persona\" does not have the focus")
+        before = page.waits()
+        again.click()
+        expect(page.settle(before) == "waiting", "the new run did not start: %s" % page.message())
+        check_screen(page, screens[0], "title screen of the second run")
+        expect(not again.is_displayed(), "\"Otra persona\" still shown during the second run")
+        page.send("x")
+        check_screen(page, screens[1], "introduction of the second run")
+        expect(page.errors() == [], "the console has errors: %s" % page.errors())
+    finally:
+        page.close()
+        site.close()
+
+
+if __name__ == "__main__":
+    sys.exit(browser.main(test))
