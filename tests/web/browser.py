@@ -177,6 +177,24 @@ class Browser:
         ActionChains(self.driver).send_keys(*keys).perform()
         return self.settle(before)
 
+    def press(self, *keys):
+        """Presses `keys` together (modifiers first) without waiting for anything."""
+        from selenium.webdriver.common.action_chains import ActionChains
+
+        chain = ActionChains(self.driver)
+        for key in keys[:-1]:
+            chain.key_down(key)
+        chain.send_keys(keys[-1])
+        for key in reversed(keys[:-1]):
+            chain.key_up(key)
+        chain.perform()
+
+    def chord(self, *keys):
+        """Presses `keys` together and waits for the run to take them in, as send() does."""
+        before = self.waits()
+        self.press(*keys)
+        return self.settle(before)
+
     def console_entries(self):
         """What the page logged since the last call (errors, warnings, messages)."""
         self.logs += self.driver.get_log("browser")

@@ -5,10 +5,13 @@ asks nothing of another origin and logs nothing; "Otra persona" then starts a ne
 import io
 import sys
 
-from PIL import Image
-
 import browser
 from browser import PALETTE, Browser, Site, check_screen, expect
+
+try:
+    from PIL import Image
+except ImportError:
+    browser.skip("no PIL for %s (apt-get install python3-pil)" % sys.executable)
 
 # (screen index, column, row, colours): cells 1-based as in the console, and the set of colours
 # drawn in the middle of each. The title's full blocks are yellow on blue, as are the pages; the

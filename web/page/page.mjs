@@ -53,14 +53,26 @@ function describe(error) {
   return error instanceof Error ? error.message : String(error);
 }
 
-// Keys that would leave or reload the page stay the browser's.
+// Keys that would leave or reload the page stay the browser's, and so does F11, full screen as
+// in most terminal windows.
 function leavesPage(event) {
   const key = event.key;
   const command = event.ctrlKey || event.metaKey;
-  if (key === 'F5' || key === 'BrowserBack' || key === 'BrowserForward' || key === 'BrowserRefresh') return true;
+  if (['F5', 'F11', 'BrowserBack', 'BrowserForward', 'BrowserRefresh', 'BrowserHome'].includes(key)) return true;
   if (command && /^[rRwWqQ]$/.test(key)) return true;
   if (event.altKey && (key === 'ArrowLeft' || key === 'ArrowRight' || key === 'Home')) return true;
   return event.metaKey && (key === '[' || key === ']' || key === 'ArrowLeft' || key === 'ArrowRight');
+}
+
+// Keys without a character that go to the run; the browser must not act on them too (F1 help,
+// F3 find, Tab moving the focus away). Characters are left alone for the screen reader's echo
+// and for dead keys and input methods.
+const RUN_KEYS = /^(F\d+|Tab|Escape|Enter|Backspace|Delete|Insert|Home|End|PageUp|PageDown|Arrow(Up|Down|Left|Right))$/;
+
+function routeKey(event) {
+  if (leavesPage(event)) return false;
+  if (event.type === 'keydown' && RUN_KEYS.test(event.key)) event.preventDefault();
+  return true;
 }
 
 // Bytes typed, waiting for the run; the run takes them when it next waits for a key.
@@ -110,6 +122,7 @@ class Display {
     this.drained = [];
     this.keyAt = null;      // time of the last key that has not yet led to a frame
     this.frameKeyAt = null; // that time, once its frame is written
+    this.announce = () => {};
     terminal.onRender(() => this.rendered());
   }
 
@@ -139,6 +152,31 @@ class Display {
     if (this.pending !== 0) await new Promise((resolve) => this.drained.push(resolve));
     await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
   }
+}
+
+// Says each new screen to a screen reader: when the run waits for a key, the rows that changed
+// since its last wait, in words (box and block glyphs are left out). A typed character's echo
+// alone is not said: the screen reader's own key echo says it.
+class Announcer {
+  constructor(element) {
+    this.element = element;
+    this.rows = [];
+  }
+
+  update(rows, typedCharacter) {
+    const changed = rows.filter((row, i) => row !== this.rows[i]);
+    this.rows = rows;
+    if (changed.length === 0 || (typedCharacter && changed.length === 1)) return;
+    const words = changed.map((row) => row.replace(/[\u2500-\u259f]/g, ' ').replace(/\s+/g, ' ').trim());
+    this.element.textContent = words.filter((line) => line !== '').join('\n');
+  }
+}
+
+function screenRows(terminal) {
+  const buffer = terminal.buffer.active;
+  const rows = [];
+  for (let i = 0; i < ROWS; i++) rows.push(buffer.getLine(i).translateToString(true));
+  return rows;
 }
 
 // The largest font size at which the whole console fits in the box; the glyphs are then
@@ -184,12 +222,18 @@ async function importScript(name) {
 }
 
 function openTerminal(Terminal, WebglAddon) {
+  Terminal.strings.promptLabel = 'Teclado de la consola';
+  Terminal.strings.tooMuchOutput = 'Pantalla nueva';
   const terminal = new Terminal({
     cols: COLUMNS, rows: ROWS, scrollback: 0, fontFamily: `"${FONT_FAMILY}", monospace`, fontSize: 16,
     lineHeight: 1, letterSpacing: 0, theme: THEME, cursorStyle: 'underline', cursorBlink: true,
     screenReaderMode: true, drawBoldTextInBrightColors: true, customGlyphs: true,
   });
   terminal.open(screenBox);
+  // Its own live region would spell out every glyph of a redrawn page; the Announcer speaks.
+  const liveRegion = terminal.element.querySelector('.live-region');
+  liveRegion?.setAttribute('aria-live', 'off');
+  liveRegion?.setAttribute('aria-hidden', 'true');
   // WebGL draws the box and block glyphs seamlessly; without it the DOM renderer still works.
   try {
     const webgl = new WebglAddon();
@@ -198,7 +242,7 @@ function openTerminal(Terminal, WebglAddon) {
   } catch (error) {
     console.info('Vidorazo: sin WebGL, la consola se dibuja con el DOM');
   }
-  terminal.attachCustomKeyEventHandler((event) => !leavesPage(event));
+  terminal.attachCustomKeyEventHandler(routeKey);
   fitTerminal(terminal);
   new ResizeObserver(() => fitTerminal(terminal)).observe(screenBox);
   // A tap must focus the terminal within the gesture, or a phone shows no keyboard.
@@ -223,10 +267,14 @@ async function start() {
     status.terminal = terminal;
     display = new Display(terminal);
     terminal.textarea.addEventListener('keydown', (event) => { display.keyAt = event.timeStamp; }, true);
+    const announcer = new Announcer(document.getElementById('spoken'));
+    let typedCharacter = false;
     terminal.onData((data) => {
       if (status.state === 'waiting') setState('running');
+      typedCharacter = /^[^\x00-\x1f\x7f]$/u.test(data);
       keyboard.push(data);
     });
+    display.announce = () => announcer.update(screenRows(terminal), typedCharacter);
     program = await glue.default({ wasmBinary, page: programSide(display, keyboard) });
   } catch (error) {
     if (error && error.message && 'detail' in error) fail(error.message, error.detail);
@@ -245,6 +293,7 @@ function programSide(display, keyboard) {
   const markWaiting = async (call) => {
     await display.settled();
     if (call === calls && keyboard.chunks.length === 0 && status.state === 'running') {
+      display.announce();
       setState('waiting');
     }
   };
@@ -281,6 +330,7 @@ async function run(program, display, keyboard, again) {
     return;
   }
   await display.settled();
+  display.announce();
   setState('ended');
   againButton.hidden = false;
   againButton.focus();

@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+"""Keys in the page as in the terminal edition, typed through the browser's own key events:
+a function key at the title (its scan code dropped when the entry starts); Esc and Backspace
+while the name is typed, with Ñ and é in it; an arrow key passing two pages (0, then its scan
+code); Ctrl-C as an ordinary key; N at the question. Every screen is compared with the model of
+the same run. The keys that would reload or leave the page stay the browser's."""
+import sys
+
+import browser
+from browser import Browser, Site, check_screen, expect
+
+browser.find_tools()  # before selenium is imported: without it the test is a skip
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+NAME = "MUÑOZ JOSé"
+
+# Records each key down that reaches the page and the bytes the terminal passes to the run;
+# whether a key's default action was kept is read once its handlers have all run.
+RECORD_KEYS = """
+window.keysSeen = [];
+window.dataSeen = [];
+window.addEventListener('keydown', (e) => window.keysSeen.push(e), true);
+window.vidorazo.terminal.onData((data) => window.dataSeen.push(data));
+"""
+KEYS_SEEN = """
+const seen = [window.keysSeen.map((e) => [e.key, e.defaultPrevented]), window.dataSeen.slice()];
+window.keysSeen.length = 0;
+window.dataSeen.length = 0;
+return seen;
+"""
+BROWSER_KEYS = [
+    ("F5", [Keys.F5]),
+    ("Ctrl+R", [Keys.CONTROL, "r"]),
+    ("Ctrl+W", [Keys.CONTROL, "w"]),
+    ("Alt+Left", [Keys.ALT, Keys.ARROW_LEFT]),
+]
+
+
+def check_browser_keys(page, screen):
+    page.js(KEYS_SEEN)
+    waits = page.waits()
+    for label, keys in BROWSER_KEYS:
+        page.press(*keys)
+        seen = page.js(KEYS_SEEN)
+        taken = [key for key, prevented in seen[0] if prevented]
+        expect(seen[0] and not taken and not seen[1],
+               "%s was taken by the page (keys %s, bytes to the run %r)" % (label, seen[0], seen[1]))
+    expect(page.waits() == waits and page.state() == "waiting", "the run moved on a browser key")
+    check_screen(page, screen, "after the browser's keys")
+
+
+def test(site_dir, run_screens, work):
+    screens = browser.expected_screens(run_screens, work, NAME, "25/12/1960", "N")
+    question = next(i for i, s in enumerate(screens) if any("¿" in row for row in s))
+    site = Site(site_dir)
+    page = Browser(work)
+    try:
+        expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
+        page.js(RECORD_KEYS)
+        page.send(Keys.F1)
+        check_screen(page, screens[1], "name prompt after F1 at the title")
+        seen = page.js(KEYS_SEEN)
+        expect(seen == [[["F1", True]], ["\x1bOP"]], "F1 reached the run as %r, the browser's own action %s"
+               % (seen[1], "kept" if seen[0] and not seen[0][0][1] else "prevented"))
+        page.send("XY")
+        page.send(Keys.ESCAPE)
+        page.send("MUÑOZ JOSX")
+        page.send(Keys.BACKSPACE)
+        page.send("é\n")
+        check_screen(page, screens[2], "date prompt after Esc, Backspace, Ñ and é")
+        page.send("25/12/1960\n")
+        check_screen(page, screens[3], "first result page")
+        page.send(Keys.ARROW_DOWN)
+        check_screen(page, screens[5], "two pages on, after an arrow key")
+        state = page.chord(Keys.CONTROL, "c")
+        index = 6
+        check_screen(page, screens[index], "the page after Ctrl-C")
+        check_browser_keys(page, screens[index])
+        while state == "waiting" and index < len(screens) - 1:
+            check_screen(page, screens[index], "screen %d" % (index + 1))
+            state = page.send("N" if index == question else " ")
+            index += 1
+        expect(state == "ended" and index == len(screens) - 1,
+               "the run ended at screen %d of %d (state %s)" % (index + 1, len(screens), state))
+        check_screen(page, screens[-1], "closing screen")
+        expect(page.errors() == [], "the console has errors: %s" % page.errors())
+    finally:
+        page.close()
+        site.close()
+
+
+if __name__ == "__main__":
+    sys.exit(browser.main(test))
