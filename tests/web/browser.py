@@ -6,6 +6,7 @@ the page's own state (window.vidorazo and its 'vidorazostate' events), never on 
 screen is read when the run waits for a key with its frame drawn, and a screen that differs then
 is a failure at once. Chromium, ChromeDriver or selenium missing is a skip (exit status 77).
 """
+import io
 import os
 import shutil
 import subprocess
@@ -129,6 +130,8 @@ class Browser:
                  "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                  "--window-size=%d,%d" % (width, height),
                  "--user-data-dir=" + tempfile.mkdtemp(prefix="chromium-", dir=work)]
+        if mobile:
+            flags.append("--force-device-scale-factor=3")
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             flags.append("--no-sandbox")  # Chromium will not start as root with its sandbox
         for flag in flags + list(extra_args):
@@ -137,8 +140,10 @@ class Browser:
         self.driver = webdriver.Chrome(service=Service(driver), options=options)
         self.driver.set_script_timeout(NO_DEADLINE_S)
         if mobile:
+            # The pixel ratio comes from the flag: an emulated one leaves ResizeObserver's device
+            # pixel sizes in CSS pixels, which the WebGL renderer then takes for its canvas.
             self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
+                "width": width, "height": height, "deviceScaleFactor": 0, "mobile": True})
             self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         self.logs = []
 
@@ -211,6 +216,32 @@ class Browser:
         return self.js("""
             const r = document.querySelector('#screen .xterm-screen').getBoundingClientRect();
             return {left: r.left, top: r.top, width: r.width, height: r.height, ratio: devicePixelRatio};""")
+
+
+def screen_image(page):
+    """The console as drawn, cut from a screenshot at device resolution (a PIL image)."""
+    from PIL import Image
+
+    rect = page.screen_rect()
+    image = Image.open(io.BytesIO(page.screenshot_png())).convert("RGB")
+    ratio = rect["ratio"]
+    box = [round(v * ratio) for v in (rect["left"], rect["top"], rect["left"] + rect["width"], rect["top"] + rect["height"])]
+    return image.crop(box)
+
+
+def cell_colours(image, column, row):
+    """The colours drawn in the middle half of a cell (1-based) of the console's image."""
+    width, height = image.width / COLUMNS, image.height / ROWS
+    left, top = (column - 0.75) * width, (row - 0.75) * height
+    box = (round(left), round(top), round(left + width / 2), round(top + height / 2))
+    return {colour for _, colour in image.crop(box).getcolors(maxcolors=1 << 16)}
+
+
+def colour_shares(image, colours):
+    """The share of the image's pixels drawn in each of `colours` (palette numbers)."""
+    counts = {colour: n for n, colour in image.getcolors(maxcolors=1 << 20)}
+    total = image.width * image.height
+    return [counts.get(PALETTE[c], 0) / total for c in colours]
 
 
 def check_screen(browser, expected, label):

@@ -2,14 +2,13 @@
 """A whole run in the page (JUAN PEREZ, 25/12/1960, S at the question), every screen the same
 as in the console model; the colours of chosen cells read back from the pixels drawn; the page
 asks nothing of another origin and logs nothing; "Otra persona" then starts a new run."""
-import io
 import sys
 
 import browser
 from browser import PALETTE, Browser, Site, check_screen, expect
 
 try:
-    from PIL import Image
+    import PIL  # noqa: F401
 except ImportError:
     browser.skip("no PIL for %s (apt-get install python3-pil)" % sys.executable)
 
@@ -25,26 +24,15 @@ CELLS = [
 GLYPH_CELLS = [(3, 1, 5, 14, 1), (3, 12, 7, 14, 1), (-1, 40, 1, 7, 0), (-1, 1, 2, 7, 0)]
 
 
-def cell_colours(png, rect, column, row):
-    """The colours of the middle half of a cell, in device pixels."""
-    image = Image.open(io.BytesIO(png)).convert("RGB")
-    ratio = rect["ratio"]
-    width, height = rect["width"] / browser.COLUMNS, rect["height"] / browser.ROWS
-    left = (rect["left"] + (column - 1 + 0.25) * width) * ratio
-    top = (rect["top"] + (row - 1 + 0.25) * height) * ratio
-    box = (int(left), int(top), int(left + width * ratio / 2), int(top + height * ratio / 2))
-    return {colour for _, colour in image.crop(box).getcolors(maxcolors=4096)}
-
-
 def check_cells(page, screen_index, label):
-    png, rect, rows = page.screenshot_png(), page.screen_rect(), page.rows()
+    image, rows = browser.screen_image(page), page.rows()
     for index, column, row, colours in CELLS:
         if index == screen_index:
-            seen, want = cell_colours(png, rect, column, row), {PALETTE[c] for c in colours}
+            seen, want = browser.cell_colours(image, column, row), {PALETTE[c] for c in colours}
             expect(seen == want, "%s, cell (%d, %d): drawn in %s, not %s" % (label, column, row, sorted(seen), want))
     for index, column, row, foreground, background in GLYPH_CELLS:
         if index == screen_index:
-            seen = cell_colours(png, rect, column, row)
+            seen = browser.cell_colours(image, column, row)
             glyph = (rows[row - 1] + " " * 80)[column - 1]
             expect({PALETTE[foreground], PALETTE[background]} <= seen,
                    "%s, %r at (%d, %d): drawn in %s, without %s on %s" % (
