@@ -40,9 +40,7 @@ class PageBackend final : public console::Backend {
  public:
   PageBackend() { Write(kPasteOn); }
 
-  void Show(const console::Screen& screen) override {
-    Write(state_.Frame(screen, kTerminalSize, caps_));
-  }
+  void Show(const console::Screen& screen) override { Write(state_.Frame(screen, kTerminalSize, caps_)); }
 
   console::Key WaitKey(const console::Screen& screen) override {
     for (;;) {

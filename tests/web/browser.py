@@ -4,7 +4,8 @@ Each test script is run as `test_x.py SITE_DIR RUN_SCREENS`. It serves the site 
 drives a headless Chromium through ChromeDriver (selenium) with a new empty profile, and waits on
 the page's own state (window.vidorazo and its 'vidorazostate' events), never on the clock: the
 screen is read when the run waits for a key with its frame drawn, and a screen that differs then
-is a failure at once. Chromium, ChromeDriver or selenium missing is a skip (exit status 77).
+is a failure at once. Chromium, ChromeDriver or selenium missing is a skip (exit status 77), or a
+failure where VIDORAZO_WEB_REQUIRED=1.
 """
 import io
 import os
@@ -59,6 +60,10 @@ class TestFailure(Exception):
 
 
 def skip(reason):
+    """Ends the test as skipped; where the tools are required (CI), as failed."""
+    if os.environ.get("VIDORAZO_WEB_REQUIRED") == "1":
+        print("FAIL: " + reason, file=sys.stderr)
+        sys.exit(1)
     print("SKIP: " + reason)
     sys.exit(SKIP)
 
