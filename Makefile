@@ -52,7 +52,8 @@ serve: web
 	$(PYTHON) web/serve.py $(WEB_BUILD)/site --port $(PORT)
 
 # Release build of the program and the benchmarks in their own folder; prints one table of
-# every figure beside its goal (details of each step in $(BENCH_BUILD)/steps.txt).
+# every figure beside its goal (details of each step in $(BENCH_BUILD)/steps.txt), the web
+# edition's in headless Chromium among them when emscripten and Chromium are there.
 BENCH_BUILD ?= build-bench
 PYTHON ?= /usr/bin/python3
 bench:
@@ -66,5 +67,12 @@ bench:
 	@$(BENCH_BUILD)/bench/vidorazo_run_bench --benchmark_repetitions=9 --benchmark_min_time=0.2 \
 	  --benchmark_report_aggregates_only=true --benchmark_out=$(BENCH_BUILD)/model.json \
 	  --benchmark_out_format=json > $(BENCH_BUILD)/model.txt 2>&1
-	@PYTHONDONTWRITEBYTECODE=1 $(PYTHON) bench/pty_bench.py --program $(BENCH_BUILD)/vidorazo --bare $(BENCH_BUILD)/bench/vidorazo_bare_frame \
-	  --cpu-json $(BENCH_BUILD)/model.json --cells-json $(BENCH_BUILD)/cells.json --steps-out $(BENCH_BUILD)/steps.txt
+	@rm -f $(BENCH_BUILD)/web_rows.json
+	@if command -v emcmake >/dev/null && command -v chromium >/dev/null; then \
+	  $(MAKE) --no-print-directory web > $(BENCH_BUILD)/web.log 2>&1 || { tail -40 $(BENCH_BUILD)/web.log; exit 1; }; \
+	  PYTHONDONTWRITEBYTECODE=1 $(PYTHON) bench/web_bench.py --site $(WEB_BUILD)/site \
+	    --rows-out $(BENCH_BUILD)/web_rows.json > $(BENCH_BUILD)/web.txt || exit 1; \
+	else echo "bench: no emscripten or no chromium: the web edition is not measured"; fi
+	@web=""; [ ! -f $(BENCH_BUILD)/web_rows.json ] || web="--extra-rows $(BENCH_BUILD)/web_rows.json"; \
+	PYTHONDONTWRITEBYTECODE=1 $(PYTHON) bench/pty_bench.py --program $(BENCH_BUILD)/vidorazo --bare $(BENCH_BUILD)/bench/vidorazo_bare_frame \
+	  --cpu-json $(BENCH_BUILD)/model.json --cells-json $(BENCH_BUILD)/cells.json --steps-out $(BENCH_BUILD)/steps.txt $$web

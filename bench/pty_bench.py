@@ -244,7 +244,7 @@ def verdict(ok):
     return "yes" if ok else "NO"
 
 
-def table(program_runs, bare_runs, rss_kib, model):
+def table(program_runs, bare_runs, rss_kib, model, extra_rows=()):
     rows = []
     first_ratio, page_ratio, pages = step_ratios(program_runs[0])
     first = program_runs[0].steps[0]
@@ -269,6 +269,7 @@ def table(program_runs, bare_runs, rss_kib, model):
                      verdict(per_write == 0)))
     if rss_kib is not None:
         rows.append(("Peak memory, whole run", "%d KiB" % rss_kib, "< 4 MB (3906 KiB)", verdict(rss_kib * 1024 < 4e6)))
+    rows += [tuple(r) for r in extra_rows]
     widths = [max(len(r[i]) for r in rows + [("Figure", "Measured (median)", "Goal", "Met")]) for i in range(4)]
     line = "| " + " | ".join("%-*s" % (w, h) for w, h in zip(widths, ("Figure", "Measured (median)", "Goal", "Met"))) + " |"
     out = [line, "|" + "|".join("-" * (w + 2) for w in widths) + "|"]
@@ -286,6 +287,7 @@ def main():
     parser.add_argument("--cpu-json", help="Google Benchmark JSON of the model benchmarks")
     parser.add_argument("--cells-json", help="output of the cell-write counter")
     parser.add_argument("--steps-out", help="file for the step-by-step bytes of the first run")
+    parser.add_argument("--extra-rows", help="JSON rows of other figures for the table (web_bench.py)")
     args = parser.parse_args()
     quiet = args.quiet_ms / 1e3
     program = os.path.abspath(args.program)
@@ -304,7 +306,11 @@ def main():
         return 1
     if args.steps_out:
         write_steps(args.steps_out, program_runs)
-    print(table(program_runs, bare_runs, rss, model_figures(args.cpu_json, args.cells_json)))
+    extra = []
+    if args.extra_rows:
+        with open(args.extra_rows, encoding="utf-8") as f:
+            extra = json.load(f)
+    print(table(program_runs, bare_runs, rss, model_figures(args.cpu_json, args.cells_json), extra))
     return 0
 
 

@@ -179,18 +179,33 @@ function screenRows(terminal) {
   return rows;
 }
 
-// The largest font size at which the whole console fits in the box; the glyphs are then
-// rasterised at the screen's own resolution.
-function fitTerminal(terminal) {
+// The largest font size, in quarter points, at which the whole console fits in the box; the
+// glyphs are then rasterised at the screen's own resolution. Cells are whole device pixels, so
+// the size is searched for: a guess scaled from what the last size measured, and halfway
+// between the largest size seen to fit and the smallest seen not to when the guess is no help.
+// Nothing is done while the box is as it was and the console fits it.
+const SMALLEST_FONT = 4;
+const quarter = (size) => Math.floor(size * 4) / 4;
+
+function fitTerminal(terminal, last) {
   const element = terminal.element.querySelector('.xterm-screen');
-  const fits = () => element.offsetWidth <= screenBox.clientWidth && element.offsetHeight <= screenBox.clientHeight;
-  const scale = Math.min(screenBox.clientWidth / element.offsetWidth, screenBox.clientHeight / element.offsetHeight);
-  let size = Math.max(4, Math.floor(terminal.options.fontSize * scale * 4) / 4);
-  terminal.options.fontSize = size;
-  while (!fits() && size > 4) {
-    size -= 0.25;
-    terminal.options.fontSize = size;
+  const box = [screenBox.clientWidth, screenBox.clientHeight, devicePixelRatio];
+  const scale = () => Math.min(box[0] / element.offsetWidth, box[1] / element.offsetHeight);
+  if (last.box && last.box.every((value, i) => value === box[i]) && scale() >= 1) return;
+  last.box = box;
+  let fitting = 0;
+  let tooBig = Infinity;
+  for (let step = 0; step < 12; step++) {
+    const size = terminal.options.fontSize;
+    const ratio = scale();
+    if (ratio >= 1) fitting = Math.max(fitting, size);
+    else tooBig = Math.min(tooBig, size);
+    let next = Math.max(quarter(size * ratio), SMALLEST_FONT);
+    if (next <= fitting || next >= tooBig) next = tooBig === Infinity ? fitting + 0.25 : quarter((fitting + tooBig) / 2);
+    if (next <= fitting || next >= tooBig) break;
+    terminal.options.fontSize = next;
   }
+  terminal.options.fontSize = Math.max(fitting, SMALLEST_FONT);
 }
 
 async function loadFont() {
@@ -234,7 +249,10 @@ function openTerminal(Terminal, WebglAddon) {
   const liveRegion = terminal.element.querySelector('.live-region');
   liveRegion?.setAttribute('aria-live', 'off');
   liveRegion?.setAttribute('aria-hidden', 'true');
-  // WebGL draws the box and block glyphs seamlessly; without it the DOM renderer still works.
+  // Fitted first with the DOM renderer, whose size changes cost little; then WebGL, which draws
+  // the box and block glyphs seamlessly (without it the DOM renderer still works).
+  const fitted = {};
+  fitTerminal(terminal, fitted);
   try {
     const webgl = new WebglAddon();
     webgl.onContextLoss(() => webgl.dispose());
@@ -242,9 +260,9 @@ function openTerminal(Terminal, WebglAddon) {
   } catch (error) {
     console.info('Vidorazo: sin WebGL, la consola se dibuja con el DOM');
   }
+  fitTerminal(terminal, fitted);
   terminal.attachCustomKeyEventHandler(routeKey);
-  fitTerminal(terminal);
-  new ResizeObserver(() => fitTerminal(terminal)).observe(screenBox);
+  new ResizeObserver(() => fitTerminal(terminal, fitted)).observe(screenBox);
   // A tap must focus the terminal within the gesture, or a phone shows no keyboard.
   screenBox.addEventListener('pointerup', () => terminal.focus());
   terminal.focus();
@@ -263,7 +281,9 @@ async function start() {
       importScript('xterm.mjs'), importScript('addon-webgl.mjs'), importScript('vidorazo.mjs'),
       loadProgramBytes(), loadFont(),
     ]);
+    performance.mark('vidorazo-fetched');  // the marks show where the start's time goes
     const terminal = openTerminal(xterm.Terminal, webgl.WebglAddon);
+    performance.mark('vidorazo-terminal');
     status.terminal = terminal;
     display = new Display(terminal);
     terminal.textarea.addEventListener('keydown', (event) => { display.keyAt = event.timeStamp; }, true);
@@ -276,6 +296,7 @@ async function start() {
     });
     display.announce = () => announcer.update(screenRows(terminal), typedCharacter);
     program = await glue.default({ wasmBinary, page: programSide(display, keyboard) });
+    performance.mark('vidorazo-program');
   } catch (error) {
     if (error && error.message && 'detail' in error) fail(error.message, error.detail);
     else fail(MESSAGES.program, describe(error));
