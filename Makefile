@@ -42,10 +42,9 @@ clean:
 # on this machine only.
 WEB_BUILD ?= build-web
 PORT ?= 8000
-$(WEB_BUILD)/CMakeCache.txt:
-	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DVIDORAZO_TESTS=OFF $(CMAKE_FLAGS)
-
-web: $(WEB_BUILD)/CMakeCache.txt
+web:
+	@$(SETUP) web
+	@[ -f $(WEB_BUILD)/CMakeCache.txt ] || emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DVIDORAZO_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
 serve: web

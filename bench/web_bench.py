@@ -29,7 +29,9 @@ SIZE_GOAL_KB = 300
 
 
 def play(page, url):
-    """One navigation and a whole run; the page's own timings of it."""
+    """One navigation and a whole run; the page's own timings of it. The navigation starts from a
+    blank page, so the last run's page is not torn down inside it."""
+    page.driver.get("about:blank")
     if page.open(url) != "waiting":
         raise SystemExit("web_bench: the page did not start: %s" % page.message())
     page.send("x")

@@ -26,7 +26,7 @@ profile_packages() {
     web) echo @run emscripten nodejs npm chromium chromium-driver python3-selenium fonts-dejavu-web \
       python3-fonttools ;;
     # What .ci/run runs.
-    ci) echo @test @bench @pictures @fuzz @style ;;
+    ci) echo @test @bench @pictures @fuzz @style @web ;;
     *) return 1 ;;
   esac
 }

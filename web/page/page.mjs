@@ -53,6 +53,14 @@ function describe(error) {
   return error instanceof Error ? error.message : String(error);
 }
 
+// A part of the page that did not load: which message to show, and what it names.
+class LoadFailure extends Error {
+  constructor(template, detail) {
+    super(detail);
+    this.template = template;
+  }
+}
+
 // Keys that would leave or reload the page stay the browser's, and so does F11, full screen as
 // in most terminal windows.
 function leavesPage(event) {
@@ -213,7 +221,7 @@ async function loadFont() {
   try {
     document.fonts.add(await face.load());
   } catch (error) {
-    throw { message: MESSAGES.font, detail: 'vidorazo-mono.woff2' };
+    throw new LoadFailure(MESSAGES.font, 'vidorazo-mono.woff2');
   }
 }
 
@@ -222,9 +230,9 @@ async function loadProgramBytes() {
   try {
     response = await fetch('vidorazo.wasm');
   } catch (error) {
-    throw { message: MESSAGES.program, detail: 'vidorazo.wasm: ' + describe(error) };
+    throw new LoadFailure(MESSAGES.program, 'vidorazo.wasm: ' + describe(error));
   }
-  if (!response.ok) throw { message: MESSAGES.program, detail: `vidorazo.wasm: ${response.status}` };
+  if (!response.ok) throw new LoadFailure(MESSAGES.program, `vidorazo.wasm: ${response.status}`);
   return response.arrayBuffer();
 }
 
@@ -232,7 +240,7 @@ async function importScript(name) {
   try {
     return await import(`./${name}`);
   } catch (error) {
-    throw { message: MESSAGES.program, detail: name };
+    throw new LoadFailure(MESSAGES.program, name);
   }
 }
 
@@ -282,10 +290,15 @@ async function start() {
       loadProgramBytes(), loadFont(),
     ]);
     performance.mark('vidorazo-fetched');  // the marks show where the start's time goes
+    // The program compiles while the terminal opens; it calls the page only once it runs.
+    const side = programSide(keyboard);
+    const compiled = glue.default({ wasmBinary, page: side });
+    compiled.catch(() => {});  // awaited below; this only keeps a failure there from going unheard
     const terminal = openTerminal(xterm.Terminal, webgl.WebglAddon);
     performance.mark('vidorazo-terminal');
     status.terminal = terminal;
     display = new Display(terminal);
+    side.display = display;
     terminal.textarea.addEventListener('keydown', (event) => { display.keyAt = event.timeStamp; }, true);
     const announcer = new Announcer(document.getElementById('spoken'));
     let typedCharacter = false;
@@ -295,10 +308,10 @@ async function start() {
       keyboard.push(data);
     });
     display.announce = () => announcer.update(screenRows(terminal), typedCharacter);
-    program = await glue.default({ wasmBinary, page: programSide(display, keyboard) });
+    program = await compiled;
     performance.mark('vidorazo-program');
   } catch (error) {
-    if (error && error.message && 'detail' in error) fail(error.message, error.detail);
+    if (error instanceof LoadFailure) fail(error.template, error.message);
     else fail(MESSAGES.program, describe(error));
     return;
   }
@@ -307,19 +320,20 @@ async function start() {
   run(program, display, keyboard, false);
 }
 
-// What the program calls (web/page_backend.cpp, web/main.cpp).
-function programSide(display, keyboard) {
+// What the program calls (web/page_backend.cpp, web/main.cpp); `display` is set before it runs.
+function programSide(keyboard) {
   let calls = 0;
+  const side = { display: null };
   // The run waits for a key: once its screen is drawn and no key came meanwhile, say so.
   const markWaiting = async (call) => {
-    await display.settled();
+    await side.display.settled();
     if (call === calls && keyboard.chunks.length === 0 && status.state === 'running') {
-      display.announce();
+      side.display.announce();
       setState('waiting');
     }
   };
-  return {
-    show: (bytes) => display.show(bytes),
+  return Object.assign(side, {
+    show: (bytes) => side.display.show(bytes),
     nextInput: async (capacity, timeoutMs) => {
       const call = ++calls;
       if (timeoutMs < 0 && keyboard.chunks.length === 0) markWaiting(call);
@@ -329,7 +343,7 @@ function programSide(display, keyboard) {
       return bytes;
     },
     report: (what) => { status.report = what; },
-  };
+  });
 }
 
 async function run(program, display, keyboard, again) {
