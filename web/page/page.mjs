@@ -293,7 +293,7 @@ async function start() {
     // The program compiles while the terminal opens; it calls the page only once it runs.
     const side = programSide(keyboard);
     const compiled = glue.default({ wasmBinary, page: side });
-    compiled.catch(() => {});  // awaited below; this only keeps a failure there from going unheard
+    compiled.catch(() => {});  // awaited below; should the terminal fail first, not an unhandled rejection
     const terminal = openTerminal(xterm.Terminal, webgl.WebglAddon);
     performance.mark('vidorazo-terminal');
     status.terminal = terminal;
