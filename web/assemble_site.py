@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Copies the page's own files and the terminal emulator into the site folder, and writes the
-third-party licences beside them.
+licences beside them (licencias.txt: the third-party licences, then the program's own).
 
-    assemble_site.py SITE PAGE_DIR NODE_MODULES FONT_COPYRIGHT
+    assemble_site.py SITE PAGE_DIR NODE_MODULES THIRD_PARTY LICENSE
 """
+import json
 import os
 import re
 import shutil
@@ -27,30 +28,33 @@ def copy_module(source, target):
         f.write(SOURCE_MAP.sub(b"\n", data))
 
 
-def licences(node_modules, font_copyright):
-    parts = ["Licencias de los componentes de terceros de esta página\n"]
+def licences(node_modules, third_party, licence):
+    versions = []
     for package in ("@xterm/xterm", "@xterm/addon-webgl"):
         with open(os.path.join(node_modules, package, "package.json"), encoding="utf-8") as f:
-            version = re.search(r'"version":\s*"([^"]+)"', f.read()).group(1)
-        with open(os.path.join(node_modules, package, "LICENSE"), encoding="utf-8") as f:
-            parts.append("%s %s (xterm.mjs, addon-webgl.mjs, xterm.css)\n\n%s" % (package, version, f.read()))
-    with open(font_copyright, encoding="utf-8") as f:
-        parts.append("Tipo de letra DejaVu Sans Mono, recortado a los caracteres de la consola "
-                     "(vidorazo-mono.woff2)\n\n" + f.read())
-    return ("\n" + "=" * 78 + "\n\n").join(parts)
+            versions.append("%s %s" % (package, json.load(f)["version"]))
+    with open(third_party, encoding="utf-8") as f:
+        others = f.read()
+    with open(licence, encoding="utf-8") as f:
+        own = f.read()
+    heading = ("Vidorazo, edición web: licencias\n\n"
+               "El programa es de dominio público (CC0 1.0, su texto va al final). Los demás archivos\n"
+               "del sitio vienen de otros, cada uno con su licencia (%s).\n" % ", ".join(versions))
+    rule = "\n" + "=" * 78 + "\n\n"
+    return heading + rule + others + rule + own
 
 
-def main(site, page_dir, node_modules, font_copyright):
+def main(site, page_dir, node_modules, third_party, licence):
     os.makedirs(site, exist_ok=True)
     for name in PAGE_FILES:
         shutil.copyfile(os.path.join(page_dir, name), os.path.join(site, name))
     for package, path, name in MODULE_FILES:
         copy_module(os.path.join(node_modules, package, path), os.path.join(site, name))
     with open(os.path.join(site, "licencias.txt"), "w", encoding="utf-8") as f:
-        f.write(licences(node_modules, font_copyright))
+        f.write(licences(node_modules, third_party, licence))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         raise SystemExit(__doc__)
     main(*sys.argv[1:])
