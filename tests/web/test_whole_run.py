@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """A whole run in the page (JUAN PEREZ, 25/12/1960, S at the question), every screen the same
 as in the console model; the colours of chosen cells read back from the pixels drawn; the page
-asks nothing of another origin and logs nothing; "Otra persona" then starts a new run."""
+asks nothing of another origin, its policy allows no other, and it logs nothing; "Otra persona" then
+starts a new run."""
 import sys
 
 import browser
@@ -39,6 +40,23 @@ def check_cells(page, screen_index, label):
                        label, glyph, column, row, sorted(seen), PALETTE[foreground], PALETTE[background]))
 
 
+# What the Content-Security-Policy may allow: this site only, WebAssembly's compiling, and the
+# <style> elements xterm.js writes its sizes into.
+ALLOWED_SOURCES = {"'self'", "'none'", "'wasm-unsafe-eval'"}
+INLINE_STYLE = ("style-src", "'unsafe-inline'")
+
+CSP_SCRIPT = """return document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? ''"""
+
+
+def check_policy(page):
+    policy = page.js(CSP_SCRIPT)
+    directives = {d.split()[0]: d.split()[1:] for d in policy.split(";") if d.strip()}
+    expect(directives.get("default-src") == ["'none'"], "the policy does not start from nothing: %r" % policy)
+    for name, sources in directives.items():
+        wider = [s for s in sources if s not in ALLOWED_SOURCES and (name, s) != INLINE_STYLE]
+        expect(not wider, "the policy's %s allows %s" % (name, wider))
+
+
 def test(site_dir, run_screens, work):
     screens = browser.expected_screens(run_screens, work)
     question = next(i for i, s in enumerate(screens) if any("¿" in row for row in s))
@@ -62,6 +80,7 @@ def test(site_dir, run_screens, work):
         check_screen(page, screens[-1], "closing screen")
         check_cells(page, -1, "closing screen")
 
+        check_policy(page)
         foreign = page.js("""return performance.getEntriesByType('resource').map(e => e.name)
                              .filter(n => !n.startsWith(location.origin));""")
         expect(foreign == [], "requests to other origins: %s" % foreign)
