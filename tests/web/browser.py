@@ -4,7 +4,7 @@ Each test script is run as `test_x.py SITE_DIR RUN_SCREENS`. It serves the site 
 drives a headless Chromium through ChromeDriver (selenium) with a new empty profile, and waits on
 the page's own state (window.vidorazo and its 'vidorazostate' events), never on the clock: the
 screen is read when the run waits for a key with its frame drawn, and a screen that differs then
-is a failure at once. Chromium, ChromeDriver or selenium missing is a skip (exit status 77), or a
+is a failure at once. A wait gives up only after a patience kept for a hung page. Chromium, ChromeDriver or selenium missing is a skip (exit status 77), or a
 failure where VIDORAZO_WEB_REQUIRED=1.
 """
 import io
@@ -51,8 +51,9 @@ const listener = () => {
 };
 window.addEventListener('vidorazostate', listener);
 """
-# A day: the test's own ctest TIMEOUT ends a hung browser long before.
-NO_DEADLINE_S = 86400
+# Seconds any wait on the page may take before the test gives up: only a hung page ever needs
+# it, so no wait here is a bound on how fast anything happens (as PATIENCE in tests/e2e/lib.sh).
+PATIENCE_S = 60
 
 
 class TestFailure(Exception):
@@ -143,7 +144,7 @@ class Browser:
             options.add_argument(flag)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service(driver), options=options)
-        self.driver.set_script_timeout(NO_DEADLINE_S)
+        self.driver.set_script_timeout(PATIENCE_S)
         if mobile:
             # The pixel ratio comes from the flag: an emulated one leaves ResizeObserver's device
             # pixel sizes in CSS pixels, which the WebGL renderer then takes for its canvas.
@@ -170,7 +171,13 @@ class Browser:
 
     def settle(self, after):
         """Waits until the run waits for a key for the (after+1)th time, or has ended or failed."""
-        return self.driver.execute_async_script(SETTLE_SCRIPT, after)
+        from selenium.common.exceptions import TimeoutException
+
+        try:
+            return self.driver.execute_async_script(SETTLE_SCRIPT, after)
+        except TimeoutException:
+            raise TestFailure("the page neither waited for a key again nor ended within %d s (state %s, message %r)"
+                              % (PATIENCE_S, self.state(), self.message())) from None
 
     def rows(self):
         return self.js(ROWS_SCRIPT)
