@@ -73,13 +73,19 @@ if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
   exit 1
 fi
 
+# Packages that another install may already have provided, known by the command they bring:
+# NodeSource's nodejs carries its own npm, with which Debian's npm package conflicts.
+declare -A provided_by_command=([npm]=npm)
+
 missing() {
   local installed
   installed=$(dpkg-query -W -f='${Package}\t${db:Status-Status}\n' -- "${packages[@]}" 2>/dev/null |
     awk -F '\t' '$2 == "installed" {print $1}' || true)
   local p
   for p in "${packages[@]}"; do
-    grep -qxF -- "$p" <<<"$installed" || echo "$p"
+    grep -qxF -- "$p" <<<"$installed" && continue
+    [ -n "${provided_by_command[$p]:-}" ] && command -v "${provided_by_command[$p]}" >/dev/null && continue
+    echo "$p"
   done
 }
 mapfile -t needed < <(missing)
