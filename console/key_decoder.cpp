@@ -85,8 +85,6 @@ void KeyDecoder::Byte(std::uint8_t b, std::vector<Key>& out) {
     case State::kCsi:
     case State::kSs3: return Sequence(b, out);
     case State::kLinuxFunction: return LinuxFunction(b, out);
-    case State::kString:
-    case State::kStringEscape: return String(b, out);
     case State::kUtf8: return Utf8(b, out);
   }
 }
@@ -108,17 +106,14 @@ void KeyDecoder::Ground(std::uint8_t b, std::vector<Key>& out) {
   }  // a stray continuation byte or an 8-bit control is dropped
 }
 
+// Only ESC [ and ESC O begin a sequence. The program asks the terminal nothing, so no string
+// answers it: ESC P, ESC X, ESC ], ESC ^ and ESC _ are Alt keys like any other.
 void KeyDecoder::Escape(std::uint8_t b, std::vector<Key>& out) {
   sequence_.clear();
   overlong_ = false;
   switch (b) {
     case '[': state_ = State::kCsi; return;
     case 'O': state_ = State::kSs3; return;
-    case ']':
-    case 'P':
-    case '_':
-    case '^':
-    case 'X': state_ = State::kString; return;
     case kEsc: Emit(Key::Char(kEscape), out); return;  // the second ESC may begin a sequence
     default: break;
   }
@@ -155,20 +150,6 @@ void KeyDecoder::LinuxFunction(std::uint8_t b, std::vector<Key>& out) {
   state_ = State::kGround;
   if (!IsFinal(b)) return Abandon(b, out);
   if (const auto scan = keys::ScanForLinuxFunction(static_cast<char>(b))) Emit(Key::Scan(*scan), out);
-}
-
-void KeyDecoder::String(std::uint8_t b, std::vector<Key>& out) {
-  if (state_ == State::kStringEscape) {
-    state_ = State::kGround;
-    if (b != '\\') {  // not the string terminator: that ESC began a new sequence
-      state_ = State::kEscape;
-      Escape(b, out);
-    }
-  } else if (b == kEsc) {
-    state_ = State::kStringEscape;
-  } else if (b == 0x07 || b == 0x18 || b == 0x1A) {
-    state_ = State::kGround;  // BEL ends an OSC; CAN and SUB cancel any string
-  }
 }
 
 void KeyDecoder::Utf8(std::uint8_t b, std::vector<Key>& out) {

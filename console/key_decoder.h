@@ -29,14 +29,13 @@ class KeyDecoder {
   bool pasting() const { return pasting_; }
 
  private:
-  enum class State { kGround, kEscape, kCsi, kSs3, kLinuxFunction, kString, kStringEscape, kUtf8 };
+  enum class State { kGround, kEscape, kCsi, kSs3, kLinuxFunction, kUtf8 };
 
   void Byte(std::uint8_t b, std::vector<Key>& out);
   void Ground(std::uint8_t b, std::vector<Key>& out);
   void Escape(std::uint8_t b, std::vector<Key>& out);
   void Sequence(std::uint8_t b, std::vector<Key>& out);
   void LinuxFunction(std::uint8_t b, std::vector<Key>& out);
-  void String(std::uint8_t b, std::vector<Key>& out);
   void Utf8(std::uint8_t b, std::vector<Key>& out);
   void FinishCsi(std::uint8_t final, std::vector<Key>& out);
   void FinishSs3(std::uint8_t final, std::vector<Key>& out);

@@ -35,9 +35,9 @@ TEST(FuzzCorpus, WhatTheLineHolds) {
       {"typed-name-and-date",
        "JUAN P\x90REZ \xa5"
        "and\xa3"},
-      {"paste-with-title-and-enters", "ANA"},
-      {"paste-end-inside-unended-string", ""},
-      {"controls-and-invalid-utf8", "C"},  // the ESC there is a typed Esc, which erases "AB"
+      {"paste-with-title-and-enters", "ANA]0;hacked"},  // a title string is text like the rest
+      {"paste-end-inside-unended-string", "]0;no end"},
+      {"controls-and-invalid-utf8", "\\"},  // the ESC before the last \ is an Esc, which erases the rest
       {"ten-thousand-characters", std::string(126, 'A')},
   };
   for (const Case& c : cases) {

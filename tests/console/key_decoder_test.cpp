@@ -168,6 +168,20 @@ TEST(KeyDecoder, AltWithLettersAndDigits) {
   });
 }
 
+// The program asks the terminal nothing, so the introducers of terminal strings are keys and
+// the bytes after them are keys too.
+TEST(KeyDecoder, StringIntroducersAreAltKeys) {
+  ExpectCases({
+      {{"\x1bPEREZ"}, {S(25), C('E'), C('R'), C('E'), C('Z')}},  // Alt+Shift+P
+      {{"\x1bXa"}, {S(45), C('a')}},
+      {{"\x1b]a", "\x1b^a", "\x1b_a"}, {C(27), C(']'), C('a'), C(27), C('^'), C('a'), C(27), C('_'), C('a')}},
+      {{"\x1b]0;t\x07x"}, {C(27), C(']'), C('0'), C(';'), C('t'), C(7), C('x')}},
+      {{"\x1bP", "", "x"}, {S(25), C('x')}},
+      {{"\x1b]\x1b[A"}, {C(27), C(']'), S(72)}},
+      {{"\x1b_\x1b\\x"}, {C(27), C('_'), C(27), C('\\'), C('x')}},
+  });
+}
+
 TEST(KeyDecoder, LoneEscapeAfterThePause) {
   ExpectCases({
       {{"\x1b"}, {}},
@@ -194,13 +208,6 @@ TEST(KeyDecoder, LoneEscapeAfterThePause) {
 TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
   const std::string long_csi = "\x1b[" + std::string(40, '1') + "~";
   ExpectCases({
-      {{"\x1b]0;evil title\x07x"}, {C('x')}},
-      {{"\x1b]0;evil title\x1b\\x"}, {C('x')}},
-      {{"\x1b]0;evil", "", "x"}, {C('x')}},     // an unended string gives up at the pause
-      {{"\x1b]0;a\x1b[Ax"}, {S(72), C('x')}},   // ESC inside a string starts a sequence
-      {{"\x1bPq#0;2;0;0;0\x1b\\x"}, {C('x')}},  // DCS
-      {{"\x1b_apc\x1b\\\x1b^pm\x1b\\x"}, {C('x')}},
-      {{"\x1b]52;c;AAAA\x18x"}, {C('x')}},  // CAN cancels
       {{"\x1b[?1;2c", "\x1b[>0;95;0c", "\x1b[<0;10;5M", "\x1b[M", "x"}, {C('x')}},
       {{"\x1b[I\x1b[O\x1b[99~\x1b[1;5X\x1b[2 q\x1b[5A\x1b[200;5~x"}, {C('x')}},
       {{"\x1b[27;5;13~\x1b[13;5u\x1b[1:2A"
@@ -223,10 +230,10 @@ TEST(KeyDecoder, PastedTextIsMarkedAndNeverAControlKey) {
        {P('A'), P('B'), C(13)}},
       {{"\x1b[200~\x1b[A\x1bOP\x1b"
         "a\x1b]0;t\x07Ñ\x1b[201~"},
-       {P(165)}},
-      {{"\x1b[200~\x1b", "", "x"}, {P('x')}},          // the pause that ends an Esc does not end the paste...
-      {{"\x1b[200~x", "", "\r"}, {P('x'), C(13)}},     // ...a silence as long as a paste's wait does
-      {{"\x1b[200~\x1b]0;evil\x1b[201~\r"}, {C(13)}},  // an unended string does not hide the end
+       {P(']'), P('0'), P(';'), P('t'), P(165)}},
+      {{"\x1b[200~\x1b", "", "x"}, {P('x')}},       // the pause that ends an Esc does not end the paste...
+      {{"\x1b[200~x", "", "\r"}, {P('x'), C(13)}},  // ...a silence as long as a paste's wait does
+      {{"\x1b[200~\x1b]0;e\x1b[201~\r"}, {P(']'), P('0'), P(';'), P('e'), C(13)}},
       {{"\x1b[201~\r"}, {C(13)}},
   });
   KeyDecoder decoder;

@@ -2,7 +2,8 @@
 # Keys as a real terminal sends them: a function key at the title screen never reaches the name;
 # Ctrl-C, Ctrl-Z and Ctrl-\ change nothing while the name is typed and stop nothing; at a page
 # they are ordinary keys; a cursor key ends a page and its second code the next one; Delete
-# before the question answers it like "S".
+# before the question answers it like "S". ESC P, ESC X, ESC ], ESC ^ and ESC _ are Alt keys,
+# not the start of a terminal string that swallows the keys after them.
 # shellcheck source-path=SCRIPTDIR disable=SC2119 # start_run takes no arguments here
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
@@ -51,4 +52,17 @@ for ((i = question + 1; i < last; i++)); do
 done
 expect_status 0
 expect_terminal_restored
+
+step "ESC ] at the title is an Esc and a ], ESC P at the name an Alt key, and so on"
+bytes() { printf '%b' "$1" >"$WORK/bytes" && send_bytes "$WORK/bytes"; }
+start_run
+wait_screen "$(dump "$dumps" 1)"
+bytes '\e]'
+wait_name "]"
+bytes '\ePEREZ'
+wait_name "]EREZ"
+bytes '\eXA\e^B'
+wait_name "^B"
+bytes '\e_C'
+wait_name "_C"
 echo PASS

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Hostile bytes typed or pasted into the name: nothing reaches the screen but the characters the
 # line accepts, the window title stays, a paste never edits or ends the line nor passes a page,
-# and the line stops at 126 characters.
+# and the line stops at 126 characters. The program asks the terminal nothing, so what follows
+# ESC ] or ESC P is typed text like any other.
 # shellcheck source-path=SCRIPTDIR disable=SC2119 # start_run takes no arguments here
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
@@ -26,9 +27,9 @@ check_case() { # how label printf-format expected
 typed=(
   "CSI colour|A\e[31mB|AB"
   "CSI private mode|A\e[?1049h\e[?25lB|AB"
-  "OSC title ended by BEL|A\e]0;EVIL\aB|AB"
-  "OSC title ended by ST|A\e]2;EVIL\e\\\\B|AB"
-  "DCS string|A\eP1\$r\e\\\\B|AB"
+  "title string: an Esc, text and a BEL|A\e]0;EVIL\aB|]0;EVILB"
+  "title string ended by ESC \\: two Escs|A\e]2;EVIL\e\\\\B|\\B"
+  "DCS string: Alt-P, text, an Esc|A\eP1\$r\e\\\\B|\\B"
   "C0 controls|A\x01\x02\x03\x04\x07\x09\x0b\x0c\x0e\x11\x13\x1a\x1c\x1d\x1e\x1fB|AB"
   "C1 controls as UTF-8|A\xc2\x80\xc2\x85\xc2\x9b\xc2\x9fB|AB"
   "C1 bytes|A\x80\x85\x99B|AB"
@@ -41,7 +42,7 @@ typed=(
   "DEL erases like Backspace|ABC\x7f|AB"
 )
 pasted=(
-  "escape sequences and controls|A\e[31mB\e]0;EVIL\aC\x01\x7f\x00D\xc2\x9bE\xff\xfeF\x08G|ABCDEFG"
+  "escape sequences and controls|A\e[31mB\e]0;EVIL\aC\x01\x7f\x00D\xc2\x9bE\xff\xfeF\x08G|AB]0;EVILCDEFG"
   "line ends and tab|AB\rCD\nEF\tG|ABCDEFG"
   "outside code page 437|Ñ€中😀é|Ñé"
   "the end marker inside the paste|AB\e[201~CD|ABCD"
