@@ -61,11 +61,10 @@ class Painter {
   }
 
   void Put(int row, int column) {
-    MoveTo(row, column);
-    const Cell& cell = At(row, column);
-    SetPen(PenOf(cell));
-    cp437::AppendUtf8(cell.ch, out_);
-    ++state_.column;
+    const bool wraps_at_once = caps_.am && !caps_.xenl && column == Screen::kColumns - 1;
+    if (wraps_at_once && row == Screen::kRows - 1) return PutLastCell();
+    Glyph(row, column);
+    if (wraps_at_once) state_.row = row + 1, state_.column = 0;
   }
 
   bool CanErase() const { return caps_.bce && (!caps_.el.empty() || caps_.ech); }
@@ -99,6 +98,36 @@ class Painter {
 
  private:
   const Cell& At(int row, int column) const { return state_.screen.at(column + 1, row + 1); }
+
+  void Glyph(int row, int column) {
+    MoveTo(row, column);
+    const Cell& cell = At(row, column);
+    SetPen(PenOf(cell));
+    cp437::AppendUtf8(cell.ch, out_);
+    ++state_.column;
+  }
+
+  // The bottom-right cell where writing it would scroll: with the margins off; or written one
+  // cell to the left and pushed into place by inserting its neighbour before it.
+  void PutLastCell() {
+    constexpr int kRow = Screen::kRows - 1, kColumn = Screen::kColumns - 1;
+    if (!caps_.rmam.empty() && !caps_.smam.empty()) {
+      MoveTo(kRow, kColumn);
+      out_ += caps_.rmam;
+      Glyph(kRow, kColumn);
+      out_ += caps_.smam;
+      return;
+    }
+    const bool insert_mode = !caps_.smir.empty() && !caps_.rmir.empty();
+    if (caps_.ich1.empty() && !insert_mode) return;  // left as it is rather than scroll
+    MoveTo(kRow, kColumn - 1);
+    SetPen(PenOf(At(kRow, kColumn)));
+    cp437::AppendUtf8(At(kRow, kColumn).ch, out_);
+    out_ += '\b';
+    out_ += caps_.ich1.empty() ? caps_.smir : caps_.ich1;
+    Glyph(kRow, kColumn - 1);
+    if (caps_.ich1.empty()) out_ += caps_.rmir;
+  }
 
   // A blank needs only its background: the pen's foreground and bold can stay.
   Pen BlankPen(const Pen& want) const { return Pen{state_.pen.foreground, want.background, state_.pen.bold}; }

@@ -21,6 +21,13 @@ struct Capabilities {
   bool bce = false;  // erases fill with the current background; without it they are no use here
   std::string el;    // erase to the end of the row; may be empty
   std::function<std::string(int columns)> ech;  // erase characters; may be empty
+  // Auto margins without the newline glitch (am, no xenl): a glyph written into the last column
+  // takes the cursor to the next row at once, and in the last row scrolls the screen. The
+  // bottom-right cell then goes with margins off, else by inserting, else it is left as it is.
+  bool am = false, xenl = false;
+  std::string rmam, smam;  // margins off and on; may be empty
+  std::string ich1;        // insert one blank (ich1, or ich of 1); may be empty
+  std::string smir, rmir;  // insert mode on and off; may be empty
 };
 
 // The attributes the terminal writes with; -1 is the terminal's default colour.

@@ -29,10 +29,25 @@ Capabilities Ansi(int colors, bool bce = false) {
   return caps;
 }
 
-// A terminal that knows only the strings of Ansi() and refuses anything else, including a
-// write past the last column (which a real terminal would wrap or scroll), a line feed off the
-// bottom and an erase that a real terminal would cut at the row's end. An erase leaves blanks
-// in the default foreground and, with `bce`, the pen's background, else the default one.
+// The terminals of TERM=ansi, pcansi, cygwin or sun: automatic margins without the newline
+// glitch, and some of the ways around them.
+Capabilities EarlyWrap(int colors, const char* way) {
+  Capabilities caps = Ansi(colors);
+  caps.am = true;
+  const std::string w = way;
+  if (w == "margins") caps.rmam = "\x1b[?7l", caps.smam = "\x1b[?7h";
+  if (w == "ich1") caps.ich1 = "\x1b[@";
+  if (w == "insert mode") caps.smir = "\x1b[4h", caps.rmir = "\x1b[4l";
+  return caps;
+}
+
+// A terminal that knows only the strings of Ansi() and EarlyWrap() and refuses anything else,
+// including a line feed off the bottom and an erase that a real terminal would cut at the row's
+// end. A write into the last column leaves the cursor past it, where a further write is refused
+// (a real terminal would wrap or scroll); or, with `early_wrap`, takes the cursor to the next
+// row at once, and in the last row is refused as the scroll it would be, unless the margins are
+// off. An erase leaves blanks in the default foreground and, with `bce`, the pen's background,
+// else the default one.
 class FakeTerminal {
  public:
   struct Cell {
@@ -41,8 +56,12 @@ class FakeTerminal {
     bool written = false;
   };
 
-  FakeTerminal(int rows, int columns, bool bce = false)
-      : rows_(rows), columns_(columns), bce_(bce), cells_(static_cast<std::size_t>(rows) * columns) {}
+  FakeTerminal(int rows, int columns, bool bce = false, bool early_wrap = false)
+      : rows_(rows),
+        columns_(columns),
+        bce_(bce),
+        early_wrap_(early_wrap),
+        cells_(static_cast<std::size_t>(rows) * columns) {}
 
   // Empty when every byte was understood, else what went wrong.
   std::string Play(std::string_view bytes) {
@@ -62,8 +81,7 @@ class FakeTerminal {
         const auto cp = cp437::DecodeUtf8(bytes, at);
         if (!cp || *cp < 0x20 || (*cp >= 0x7F && *cp < 0xA0))
           return "control or invalid byte " + std::to_string(b);
-        if (column_ >= columns_) return "write past the last column";
-        cells_[row_ * columns_ + column_++] = Cell{*cp, pen_, true};
+        if (std::string e = Write(Cell{*cp, pen_, true}); !e.empty()) return e;
       }
     }
     return "";
@@ -74,10 +92,25 @@ class FakeTerminal {
   int column() const { return column_; }
 
  private:
+  std::string Write(const Cell& cell) {
+    if (column_ >= columns_) return "write past the last column";
+    Cell* const line = &cells_[row_ * columns_];
+    if (inserting_) std::move_backward(line + column_, line + columns_ - 1, line + columns_);
+    line[column_] = cell;
+    if (!early_wrap_ || column_ + 1 < columns_) {
+      ++column_;
+    } else if (margins_) {
+      if (row_ + 1 == rows_) return "the screen scrolled";
+      ++row_, column_ = 0;
+    }
+    return "";
+  }
+
   std::string Sequence(std::string_view bytes, std::size_t& at) {
     if (at + 1 >= bytes.size() || bytes[at + 1] != '[') return "ESC without [";
     std::vector<int> p{0};
-    for (at += 2; at < bytes.size(); ++at) {
+    private_ = at + 2 < bytes.size() && bytes[at + 2] == '?';
+    for (at += private_ ? 3 : 2; at < bytes.size(); ++at) {
       const char c = bytes[at];
       if (c >= '0' && c <= '9') {
         p.back() = p.back() * 10 + (c - '0');
@@ -99,8 +132,33 @@ class FakeTerminal {
     return "";
   }
 
+  std::string Modes(char c, const std::vector<int>& p) {
+    if (!early_wrap_ || p.size() != 1) return "unknown mode";
+    if (private_ && p[0] == 7) {
+      margins_ = c == 'h';
+    } else if (!private_ && p[0] == 4) {
+      inserting_ = c == 'h';
+    } else {
+      return "unknown mode";
+    }
+    return "";
+  }
+
+  std::string Insert(int count) {
+    if (!early_wrap_ || column_ >= columns_) return "insert where none is known";
+    Cell* const line = &cells_[row_ * columns_];
+    const int kept = std::max(columns_ - column_ - std::max(count, 1), 0);
+    std::move_backward(line + column_, line + column_ + kept, line + columns_);
+    for (int c = column_; c < columns_ - kept; ++c) line[c] = Erased();
+    return "";
+  }
+
   std::string Final(char c, const std::vector<int>& p) {
+    if (private_ && c != 'h' && c != 'l') return "unknown private sequence";
     switch (c) {
+      case 'h':
+      case 'l': return Modes(c, p);
+      case '@': return p.size() == 1 ? Insert(p[0]) : "ich takes one number";
       case 'H':
         if (p.size() == 1 && p[0] == 0) {
           row_ = column_ = 0;
@@ -146,15 +204,19 @@ class FakeTerminal {
   }
 
   int rows_, columns_;
-  bool bce_;
+  bool bce_, early_wrap_;
   std::vector<Cell> cells_;
   int row_ = 0, column_ = 0;
   Pen pen_;
+  bool private_ = false, margins_ = true, inserting_ = false;
 };
 
-::testing::AssertionResult ShowsModel(const FakeTerminal& term, const Screen& screen, int colors) {
+// With `corner` false the bottom-right cell is not compared.
+::testing::AssertionResult ShowsModel(const FakeTerminal& term, const Screen& screen, int colors,
+                                      bool corner = true) {
   for (int r = 1; r <= Screen::kRows; ++r) {
     for (int c = 1; c <= Screen::kColumns; ++c) {
+      if (!corner && r == Screen::kRows && c == Screen::kColumns) continue;
       const auto& cell = term.at(r - 1, c - 1);
       const auto& want = screen.at(c, r);
       const Pen pen = console::PenFor(want.colour, colors);
@@ -208,6 +270,66 @@ TEST(Renderer, TerminalMatchesTheModelAfterEveryFrame) {
         shown = out.after;
       }
     }
+}
+
+// On a terminal that wraps as soon as the last column is written, the same; only where it has
+// no way to write the bottom-right cell without scrolling may that cell differ.
+TEST(Renderer, EarlyWrapTerminalMatchesTheModelAfterEveryFrame) {
+  for (const char* way : {"margins", "ich1", "insert mode", "none"})
+    for (int colors : {0, 8, 16}) {
+      SCOPED_TRACE(::testing::Message() << way << ", colors " << colors);
+      const Capabilities caps = EarlyWrap(colors, way);
+      std::mt19937 random(colors + 7);
+      Screen screen;
+      FakeTerminal term(Screen::kRows, Screen::kColumns, false, true);
+      std::optional<Painted> shown;
+      for (int frame = 0; frame < 400; ++frame) {
+        if (frame % 97 == 0) shown.reset();
+        for (int op = static_cast<int>(random() % 40); op > 0; --op) RandomChange(screen, random);
+        const Frame out = console::Render(shown, screen, caps);
+        ASSERT_EQ(term.Play(out.bytes), "") << "frame " << frame;
+        ASSERT_TRUE(ShowsModel(term, screen, colors, std::string(way) != "none")) << "frame " << frame;
+        shown = out.after;
+      }
+    }
+}
+
+// Every cell an x but the bottom-right one, which the model only ever holds as a blank: drawn
+// whole, then scrolled to another background. The end of the first frame shows the way taken.
+TEST(Renderer, BottomRightCellOfAnEarlyWrapTerminalNeverScrolls) {
+  struct Case {
+    const char* way;
+    std::string frame_end;  // from the x at (79, 25) on
+  };
+  const Case cases[] = {
+      {"margins", "x\x1b[?7l \x1b[?7h\x1b[1;1H"},
+      {"ich1", "x\b \b\x1b[@x\x1b[1;1H"},
+      {"insert mode", "x\b \b\x1b[4hx\x1b[4l\x1b[1;1H"},
+      {"none", "x\x1b[1;1H"},
+  };
+  for (const Case& c : cases) {
+    const Capabilities caps = EarlyWrap(16, c.way);
+    const bool drawn = std::string(c.way) != "none";
+    Screen screen;
+    screen.SetForeground(14);
+    screen.SetBackground(1);
+    screen.Clear();
+    for (int n = 0; n < Screen::kRows * Screen::kColumns - 1; ++n) screen.Put('x');
+    screen.MoveCursor(1, 1);
+    FakeTerminal term(Screen::kRows, Screen::kColumns, false, true);
+    const Frame first = console::Render(std::nullopt, screen, caps);
+    ASSERT_EQ(term.Play(first.bytes), "") << c.way;
+    EXPECT_TRUE(ShowsModel(term, screen, 16, drawn)) << c.way;
+    EXPECT_EQ(first.bytes.substr(first.bytes.size() - c.frame_end.size()), c.frame_end) << c.way;
+    EXPECT_EQ(term.at(24, 79).written, drawn) << c.way;
+
+    screen.SetBackground(4);
+    screen.MoveCursor(1, 25);
+    screen.NewLine();
+    screen.MoveCursor(1, 1);
+    ASSERT_EQ(term.Play(console::Render(first.after, screen, caps).bytes), "") << c.way;
+    EXPECT_TRUE(ShowsModel(term, screen, 16, drawn)) << c.way;
+  }
 }
 
 // A model painted yellow on blue with the cursor at (27, 15), and the terminal showing it; a
