@@ -16,8 +16,9 @@ namespace console {
 
 class BackendState {
  public:
-  // The bytes that bring the display, a window of `size`, to `screen`: only what changed, or
-  // the notice, once per size, while the window is too small; "" when nothing changed.
+  // The bytes that bring the display, a window of `size`, to `screen`: only what changed (all
+  // of it when the size is not the last frame's), or the notice, once per size, while the
+  // window is too small; "" when nothing changed.
   std::string Frame(const Screen& screen, WindowSize size, const Capabilities& caps);
   // After a resize, a continue or a reset, when what the display shows is not known: the next
   // frame is drawn whole.
@@ -32,6 +33,7 @@ class BackendState {
  private:
   std::optional<Painted> shown_;
   std::optional<WindowSize> notice_for_;
+  std::optional<WindowSize> drawn_for_;
   std::deque<Key> keys_;
 };
 

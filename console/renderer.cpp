@@ -110,7 +110,8 @@ class Painter {
   // The bottom-right cell where writing it would scroll: with the margins off; or written one
   // cell to the left and pushed into place by inserting its neighbour before it.
   void PutLastCell() {
-    constexpr int kRow = Screen::kRows - 1, kColumn = Screen::kColumns - 1;
+    constexpr int kRow = Screen::kRows - 1;
+    constexpr int kColumn = Screen::kColumns - 1;
     if (!caps_.rmam.empty() && !caps_.smam.empty()) {
       MoveTo(kRow, kColumn);
       out_ += caps_.rmam;

@@ -49,18 +49,43 @@ void AppendUtf8(char32_t cp, std::string& out) {
   if (const auto b = cp437::ByteFor(cp)) cp437::AppendUtf8(*b, out);
 }
 
+// A count of rows or columns from the environment; 0 when it is not one.
+int Count(const char* text) {
+  int n = 0;
+  for (const char* c = text; c != nullptr && *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9' || n > 9999) return 0;
+    n = n * 10 + (*c - '0');
+  }
+  return n <= 9999 ? n : 0;
+}
+
 }  // namespace
 
-std::string NoticeText(WindowSize size) {
-  return "La ventana es demasiado pequeña: se necesitan al menos 80 columnas por 25 filas; ahora tiene " +
-         std::to_string(size.columns) + " columnas por " + std::to_string(size.rows) + " filas.";
+WindowSize SizeOrAssumed(WindowSize reported, const char* lines, const char* columns) {
+  const auto pick = [](int reported, const char* listed, int assumed) {
+    if (reported > 0) return reported;
+    const int n = Count(listed);
+    return n > 0 ? n : assumed;
+  };
+  return WindowSize{pick(reported.rows, lines, Screen::kRows),
+                    pick(reported.columns, columns, Screen::kColumns)};
+}
+
+std::vector<std::string> NoticeText(WindowSize size) {
+  return {"La ventana es demasiado pequeña: se necesitan al menos 80 columnas por 25 filas; ahora tiene " +
+              std::to_string(size.columns) + " columnas por " + std::to_string(size.rows) + " filas.",
+          "Pulse Ctrl-C para salir."};
 }
 
 std::string RenderNotice(WindowSize size, const Capabilities& caps) {
   std::string out = caps.sgr0 + caps.clear;
   if (size.rows < 1 || size.columns < 1) return out;
-  const std::vector<std::u32string> lines =
-      Wrap(Decode(NoticeText(size)), static_cast<std::size_t>(size.columns));
+  std::vector<std::u32string> lines;
+  for (const std::string& paragraph : NoticeText(size)) {
+    const std::vector<std::u32string> wrapped =
+        Wrap(Decode(paragraph), static_cast<std::size_t>(size.columns));
+    lines.insert(lines.end(), wrapped.begin(), wrapped.end());
+  }
   for (int row = 0; row < size.rows && row < static_cast<int>(lines.size()); ++row) {
     std::u32string line = lines[row];
     if (row == size.rows - 1 && static_cast<int>(line.size()) >= size.columns) line.resize(size.columns - 1);

@@ -63,6 +63,18 @@ TEST(BackendState, ShowsTheNoticeOncePerSizeThenTheWholeScreenWhenItFits) {
   EXPECT_FALSE(d.state.notice_up());
 }
 
+// Without a controlling terminal no signal tells of a resize: a frame for a window of another
+// size than the last one's is drawn whole, since the window may show anything by then.
+TEST(BackendState, AFrameForANewSizeIsDrawnWhole) {
+  Display d;
+  d.Frame(kLarge);
+  d.screen.Put('A');
+  EXPECT_EQ(d.Frame({31, 100}), d.Whole());
+  d.screen.Put('B');
+  EXPECT_EQ(d.Frame({31, 100}), "B");
+  EXPECT_EQ(d.Frame(kLarge), d.Whole());
+}
+
 TEST(BackendState, KeysGoInOrderAndThoseAtTheNoticeAreDropped) {
   Display d;
   EXPECT_EQ(d.state.TakeKey(), std::nullopt);

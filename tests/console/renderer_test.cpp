@@ -94,7 +94,7 @@ class FakeTerminal {
  private:
   std::string Write(const Cell& cell) {
     if (column_ >= columns_) return "write past the last column";
-    Cell* const line = &cells_[row_ * columns_];
+    Cell* const line = &cells_[static_cast<std::size_t>(row_) * columns_];
     if (inserting_) std::move_backward(line + column_, line + columns_ - 1, line + columns_);
     line[column_] = cell;
     if (!early_wrap_ || column_ + 1 < columns_) {
@@ -146,7 +146,7 @@ class FakeTerminal {
 
   std::string Insert(int count) {
     if (!early_wrap_ || column_ >= columns_) return "insert where none is known";
-    Cell* const line = &cells_[row_ * columns_];
+    Cell* const line = &cells_[static_cast<std::size_t>(row_) * columns_];
     const int kept = std::max(columns_ - column_ - std::max(count, 1), 0);
     std::move_backward(line + column_, line + column_ + kept, line + columns_);
     for (int c = column_; c < columns_ - kept; ++c) line[c] = Erased();
@@ -487,19 +487,45 @@ TEST(SizeNotice, FitsAnyWindowWithoutWritingItsLastCell) {
   }
 }
 
-TEST(SizeNotice, SaysTheSizeNeededAndTheSizeThereIs) {
+TEST(SizeNotice, SaysTheSizeNeededTheSizeThereIsAndHowToLeave) {
   FakeTerminal term(20, 60);
   ASSERT_EQ(term.Play(console::RenderNotice({20, 60}, Ansi(256))), "");
-  std::string shown;
+  std::vector<std::string> rows;
   for (int r = 0; r < 20; ++r) {
     std::string line;
     for (int c = 0; c < 60; ++c) cp437::AppendUtf8(*cp437::ByteFor(term.at(r, c).glyph), line);
     line.erase(line.find_last_not_of(' ') + 1);
-    if (!line.empty()) shown += (shown.empty() ? "" : " ") + line;
+    if (!line.empty()) rows.push_back(line);
   }
-  EXPECT_EQ(shown, console::NoticeText({20, 60}));
-  EXPECT_NE(shown.find("80 columnas por 25 filas"), std::string::npos);
-  EXPECT_NE(shown.find("60 columnas por 20 filas"), std::string::npos);
+  ASSERT_EQ(rows.size(), 3u);
+  const std::string size_text = rows[0] + " " + rows[1];
+  EXPECT_EQ(size_text, console::NoticeText({20, 60})[0]);
+  EXPECT_NE(size_text.find("80 columnas por 25 filas"), std::string::npos);
+  EXPECT_NE(size_text.find("60 columnas por 20 filas"), std::string::npos);
+  EXPECT_EQ(rows[2], "Pulse Ctrl-C para salir.");  // a line of its own
+}
+
+// A terminal that reports no size does not know it: LINES and COLUMNS decide, else 80x25.
+TEST(SizeNotice, AWindowOfNoSizeTakesLinesAndColumnsElse80x25) {
+  struct Case {
+    console::WindowSize reported;
+    const char *lines, *columns;
+    console::WindowSize size;
+  };
+  const Case cases[] = {
+      {{0, 0}, nullptr, nullptr, {25, 80}}, {{0, 0}, "40", "132", {40, 132}},
+      {{0, 0}, "24", nullptr, {24, 80}},    {{0, 0}, "", "x1", {25, 80}},
+      {{0, 0}, "-5", "0", {25, 80}},        {{0, 0}, "99999999999", "12a", {25, 80}},
+      {{0, 100}, "30", "40", {30, 100}},    {{20, 60}, "40", "132", {20, 60}},
+      {{1, 1}, nullptr, nullptr, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    const console::WindowSize size = console::SizeOrAssumed(c.reported, c.lines, c.columns);
+    EXPECT_EQ(size, c.size) << c.reported.rows << "x" << c.reported.columns << ", LINES "
+                            << (c.lines ? c.lines : "unset") << ", COLUMNS "
+                            << (c.columns ? c.columns : "unset") << ": got " << size.rows << "x"
+                            << size.columns;
+  }
 }
 
 }  // namespace
