@@ -3,16 +3,21 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "console/backend_state.h"
 #include "console/failure.h"
 #include "console/key_decoder.h"
 #include "console/renderer.h"
 #include "console/size_notice.h"
+#include "console/xterm.h"
 #include "terminal/signal_pipe.h"
 #include "terminal/terminal_modes.h"
 #include "terminal/terminfo.h"
@@ -26,7 +31,10 @@ constexpr int kIn = 0;
 constexpr int kOut = 1;
 constexpr std::string_view kPasteOn = "\x1b[?2004h";
 constexpr std::string_view kPasteOff = "\x1b[?2004l";
+constexpr std::string_view kXtermCnorm = "\x1b[?12l\x1b[?25h";
 const char* const kReadPlace = "al leer el teclado";
+constexpr std::uint8_t kCtrlC = 3;  // in raw mode the interrupt key arrives as this byte
+constexpr int kSizeCheckMs = 1000;
 
 int CheckedIn() {
   if (!isatty(kIn))
@@ -47,18 +55,45 @@ bool HungUp(int fd) {
   return poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
 }
 
+// What the program draws with: the terminfo entry TERM names, or, when there is none, the
+// built-in xterm description every emulator in use today understands; without colour when
+// NO_COLOR asks for that.
+struct Description {
+  console::Capabilities caps;
+  std::string reset;  // undoes colours and a hidden cursor
+  std::vector<std::pair<std::string, console::Key>> keys;
+};
+
+Description Describe(const Terminfo* entry) {
+  Description d = entry ? Description{entry->capabilities(), entry->ResetString(), entry->KeyStrings()}
+                        : Description{console::XtermCapabilities(), "", {}};
+  if (!entry) d.reset = d.caps.sgr0 + std::string(kXtermCnorm);
+  if (const char* no_color = std::getenv("NO_COLOR"); no_color != nullptr && *no_color != '\0') {
+    d.caps.colors = 0;
+    d.caps.setaf = {};
+    d.caps.setab = {};
+  }
+  return d;
+}
+
+bool HasCtrlC(const std::vector<console::Key>& keys) {
+  return std::any_of(keys.begin(), keys.end(),
+                     [](const console::Key& key) { return key.ch == kCtrlC && !key.pasted; });
+}
+
 class TerminalBackend final : public console::Backend {
  public:
   TerminalBackend()
       : in_(CheckedIn()),
         out_(CheckedOut()),
-        terminfo_(out_),
-        caps_(terminfo_.capabilities()),
-        restore_(terminfo_.ResetString() + std::string(kPasteOff)),
+        terminfo_(Terminfo::Load(out_)),
+        description_(Describe(terminfo_.get())),
+        restore_(description_.reset + std::string(kPasteOff)),
         modes_(in_),
         signals_(in_, modes_.saved(), out_, restore_),
-        decoder_(terminfo_.KeyStrings()) {
-    size_ = WindowSizeNow();
+        decoder_(description_.keys),
+        // Only a controlling terminal sends SIGWINCH.
+        resizes_signalled_(tcgetpgrp(in_) != -1) {
     EnterRaw();
   }
 
@@ -66,7 +101,10 @@ class TerminalBackend final : public console::Backend {
 
   void Show(const console::Screen& screen) override {
     HandleSignals();
-    if (const std::string bytes = state_.Frame(screen, size_, caps_); !bytes.empty()) WriteAll(out_, bytes);
+    // Asked before every frame: without a controlling terminal no SIGWINCH tells of a resize.
+    const console::WindowSize size =
+        console::SizeOrAssumed(AskWindowSize(out_), std::getenv("LINES"), std::getenv("COLUMNS"));
+    Write(state_.Frame(screen, size, description_.caps));
   }
 
   console::Key WaitKey(const console::Screen& screen) override {
@@ -78,18 +116,10 @@ class TerminalBackend final : public console::Backend {
   }
 
  private:
-  console::WindowSize WindowSizeNow() const {
-    const console::WindowSize asked = AskWindowSize(out_);
-    if (asked.rows > 0 && asked.columns > 0) return asked;
-    const console::WindowSize listed = terminfo_.DefaultSize();
-    if (listed.rows > 0 && listed.columns > 0) return listed;
-    return console::WindowSize{console::Screen::kRows, console::Screen::kColumns};
-  }
-
   void EnterRaw() {
     modes_.Raw();
     restored_ = false;
-    WriteAll(out_, kPasteOn);
+    Write(kPasteOn);
     state_.RedrawAll();
   }
 
@@ -100,46 +130,58 @@ class TerminalBackend final : public console::Backend {
     modes_.Restore();
   }
 
+  void Write(std::string_view bytes) {
+    if (!bytes.empty()) WriteAll(out_, bytes);
+  }
+
+  [[noreturn]] void End(int signal) {
+    // A hangup because the terminal went away is a failed read, not a request to stop.
+    if (signal == SIGHUP && HungUp(in_))
+      throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
+    Restore();
+    throw console::SignalEnded(signal);
+  }
+
   void HandleSignals() {
     for (const int signal : signals_.Drain()) {
       switch (signal) {
-        case SIGWINCH:
-          size_ = WindowSizeNow();
-          state_.RedrawAll();  // any resize redraws everything
-          break;
+        case SIGWINCH: state_.RedrawAll(); break;  // any resize redraws everything
         case SIGTSTP:
           Restore();
           raise(SIGSTOP);
           EnterRaw();
-          size_ = WindowSizeNow();
           own_stop_ = true;  // the SIGCONT that ended this stop needs no second redraw
           break;
         case SIGCONT:
-          if (!own_stop_) {
-            EnterRaw();
-            size_ = WindowSizeNow();
-          }
+          if (!own_stop_) EnterRaw();
           own_stop_ = false;
           break;
-        case SIGHUP:
-          // A hangup because the terminal went away is a failed read, not a request to stop.
-          if (HungUp(in_)) throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
-          [[fallthrough]];
-        default: Restore(); throw console::SignalEnded(signal);
+        default: End(signal);
       }
     }
   }
 
+  // The decoder's wait; without SIGWINCH, also a second at most, to look at the size again.
+  int WaitMs() const {
+    const int decoder = decoder_.TimeoutMs();
+    if (resizes_signalled_) return decoder;
+    return decoder < 0 ? kSizeCheckMs : std::min(decoder, kSizeCheckMs);
+  }
+
   void AwaitInput() {
     pollfd fds[2] = {{in_, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
-    const int ready = poll(fds, 2, decoder_.TimeoutMs());
+    const int ready = poll(fds, 2, WaitMs());
     std::vector<console::Key> keys;
     switch (AfterPoll(ready, ready < 0 ? errno : 0, fds[0].revents)) {
       case Wakeup::kSignal: return;  // handled by the next Show
-      case Wakeup::kTimeout: decoder_.Timeout(keys); break;
+      case Wakeup::kTimeout:
+        if (decoder_.TimeoutMs() >= 0) decoder_.Timeout(keys);
+        break;
       case Wakeup::kKeyboard: ReadKeys(keys); break;
       case Wakeup::kGone: throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
     }
+    // At the notice the run takes no key, so Ctrl-C is the way out, as an interrupt would be.
+    if (state_.notice_up() && HasCtrlC(keys)) End(SIGINT);
     state_.AddKeys(keys);
   }
 
@@ -153,13 +195,13 @@ class TerminalBackend final : public console::Backend {
 
   const int in_;
   const int out_;
-  Terminfo terminfo_;
-  const console::Capabilities caps_;
+  const std::unique_ptr<Terminfo> terminfo_;  // null when drawing with the built-in description
+  const Description description_;
   const std::string restore_;
   TerminalModes modes_;
   SignalPipe signals_;
   console::KeyDecoder decoder_;
-  console::WindowSize size_;
+  const bool resizes_signalled_;
   bool restored_ = true;
   bool own_stop_ = false;
   console::BackendState state_;

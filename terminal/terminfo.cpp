@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <term.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -17,7 +18,7 @@ namespace scan = console::scan;
 std::string Get(const char* name) {
   const char* s = tigetstr(name);
   if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
-  return s;
+  return WithoutPadding(s);
 }
 
 std::string Parameterised(const std::string& pattern, int a, int b = 0) {
@@ -88,21 +89,71 @@ bool Decodable(const std::string& s) {
          s.back() <= 0x7E && s != "\x1b[200~" && s != "\x1b[201~";
 }
 
-}  // namespace
+// TERM as a report may show it: printable, and short.
+std::string Shown(const char* term) {
+  std::string shown;
+  for (const char* c = term; c != nullptr && *c != '\0' && shown.size() < 40; ++c)
+    shown += *c > ' ' && *c < 0x7F ? *c : '?';
+  return shown;
+}
 
-Terminfo::Terminfo(int fd) {
+[[noreturn]] void Refuse(const std::string& why) {
+  throw console::ConsoleFailure(
+      console::ConsoleFailure::kWriteFailed,
+      "al abrir la pantalla: la terminal TERM=" + Shown(std::getenv("TERM")) + " " + why);
+}
+
+// The entry TERM names, or nullptr when TERM is unset or names none on this machine.
+TERMINAL* Setup(int fd) {
+  constexpr const char* kNoCursor =
+      "no sabe situar el cursor; ejecute el programa en otra terminal, o ponga en TERM el nombre de la "
+      "suya (por ejemplo, TERM=xterm-256color)";
   int error = 0;
   if (setupterm(nullptr, fd, &error) != OK) {
-    throw console::ConsoleFailure(console::ConsoleFailure::kWriteFailed,
-                                  "al abrir la pantalla: terminal desconocida");
+    if (error == 1) Refuse(kNoCursor);  // a hardcopy terminal
+    return nullptr;
   }
-  terminal_ = cur_term;
   if (Get("cup").empty()) {
-    del_curterm(static_cast<TERMINAL*>(terminal_));
-    throw console::ConsoleFailure(console::ConsoleFailure::kWriteFailed,
-                                  "al abrir la pantalla: la terminal no sabe situar el cursor");
+    del_curterm(cur_term);
+    Refuse(kNoCursor);
   }
+  return cur_term;
 }
+
+// Past the padding ($<5>, $<2.5*/>) that starts at `at`; 0 when none does.
+std::size_t PaddingEnd(std::string_view s, std::size_t at) {
+  if (s.compare(at, 2, "$<") != 0) return 0;
+  std::size_t end = at + 2;
+  while (end < s.size() && ((s[end] >= '0' && s[end] <= '9') || s[end] == '.')) ++end;
+  if (end == at + 2) return 0;
+  while (end < s.size() && (s[end] == '*' || s[end] == '/')) ++end;
+  return end < s.size() && s[end] == '>' ? end + 1 : 0;
+}
+
+}  // namespace
+
+std::string WithoutPadding(std::string_view s) {
+  std::string out;
+  for (std::size_t at = 0; at < s.size();) {
+    if (const std::size_t end = PaddingEnd(s, at)) {
+      at = end;
+    } else {
+      out += s[at++];
+    }
+  }
+  return out;
+}
+
+std::unique_ptr<Terminfo> Terminfo::Load(int fd) {
+  void* const terminal = Setup(fd);
+  return terminal ? std::unique_ptr<Terminfo>(new Terminfo(terminal)) : nullptr;
+}
+
+Terminfo::Terminfo(int fd) : terminal_(Setup(fd)) {
+  if (terminal_ == nullptr) Refuse("no está en la base de datos terminfo");
+}
+
+Terminfo::Terminfo(void* terminal) : terminal_(terminal) {}
 
 Terminfo::~Terminfo() { del_curterm(static_cast<TERMINAL*>(terminal_)); }
 
@@ -131,6 +182,15 @@ console::Capabilities Terminfo::capabilities() const {
     auto made = std::make_shared<Remembered>(std::move(ech), console::Screen::kColumns + 1, 1);
     caps.ech = [made](int n) { return (*made)(n, 0); };
   }
+  caps.am = tigetflag("am") > 0;
+  caps.xenl = tigetflag("xenl") > 0;
+  caps.rmam = Get("rmam");
+  caps.smam = Get("smam");
+  caps.ich1 = Get("ich1");
+  if (const std::string ich = Get("ich"); caps.ich1.empty() && !ich.empty())
+    caps.ich1 = Parameterised(ich, 1);
+  caps.smir = Get("smir");
+  caps.rmir = Get("rmir");
   const std::string setaf = Get("setaf");
   const std::string setab = Get("setab");
   if (setaf.empty() || setab.empty()) caps.colors = 0;
@@ -156,11 +216,6 @@ std::vector<std::pair<std::string, console::Key>> Terminfo::KeyStrings() const {
       out.emplace_back(s, console::Key::Scan(FunctionScan(n)));
   }
   return out;
-}
-
-console::WindowSize Terminfo::DefaultSize() const {
-  Select();
-  return console::WindowSize{std::max(tigetnum("lines"), 0), std::max(tigetnum("cols"), 0)};
 }
 
 }  // namespace terminal

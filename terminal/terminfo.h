@@ -1,20 +1,24 @@
 // The terminal's description from the terminfo database: control strings and key strings.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "console/key.h"
 #include "console/renderer.h"
-#include "console/size_notice.h"
 
 namespace terminal {
 
 class Terminfo {
  public:
-  // Loads the entry named by TERM for output on `fd`. Throws ConsoleFailure(101) when there is
-  // none or it cannot address the cursor: such a terminal cannot show the screen.
+  // Loads the entry named by TERM for output on `fd`; nullptr when TERM is unset or names no
+  // entry on this machine. Throws ConsoleFailure(101), naming TERM and what to do, when the
+  // entry cannot place the cursor: such a terminal cannot show the screen.
+  static std::unique_ptr<Terminfo> Load(int fd);
+  // The same, but a missing entry throws ConsoleFailure(101) too.
   explicit Terminfo(int fd);
   ~Terminfo();
   Terminfo(const Terminfo&) = delete;
@@ -25,13 +29,16 @@ class Terminfo {
   std::string ResetString() const;
   // The entry's own strings for keys without a character, with their PC keys.
   std::vector<std::pair<std::string, console::Key>> KeyStrings() const;
-  // The entry's lines and columns, for when the window size cannot be asked; 0 when absent.
-  console::WindowSize DefaultSize() const;
 
  private:
+  explicit Terminfo(void* terminal);
   void Select() const;  // makes this entry the one the lookups read
 
   void* terminal_;  // the loaded entry; kept opaque so that no one else sees term.h's macros
 };
+
+// `s` without its padding ($<5>, $<2*/>), which terminal emulators do not need and which must
+// never reach the screen as text.
+std::string WithoutPadding(std::string_view s);
 
 }  // namespace terminal

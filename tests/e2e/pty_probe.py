@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Runs the program on a pseudo-terminal, or without one, and checks how it ends.
 
-  pty_probe.py io PROGRAM STDIN STDOUT EXPECTED [TERM]
+  pty_probe.py io PROGRAM STDIN STDOUT EXPECTED [TERM [TEXT]]
       STDIN tty|null, STDOUT tty|file|pipe, EXPECTED the allowed statuses, e.g. 100 or 100,101;
       TERM the terminal type to give it ("-" for none; tmux-256color unless given).
       The program must end with that status and one "Runtime error NNN ..." line (NNN its
-      status) on its standard output, write no escape byte anywhere and leave the terminal's
-      modes as they were.
+      status, holding TEXT when given) on its standard output, write no escape byte anywhere
+      and leave the terminal's modes as they were.
   pty_probe.py hangup PROGRAM ctty|noctty
       Starts the program on a pty (as its controlling terminal or not), waits until it has
       drawn its first screen and sleeps in poll for a key, closes the master side and checks
@@ -105,7 +105,7 @@ def read_ready(fd, into):
     return True
 
 
-def io_case(program, stdin_kind, stdout_kind, expected, term):
+def io_case(program, stdin_kind, stdout_kind, expected, term, text):
     master, slave = os.openpty()
     set_size(slave)
     out_read, out_write = os.pipe()
@@ -144,6 +144,8 @@ def io_case(program, stdin_kind, stdout_kind, expected, term):
     match = REPORT.fullmatch(bytes(where))
     if not match or int(match.group(1)) != code:
         problem(f"{label}; expected one line 'Runtime error {code:03d} <place>'")
+    if text.encode() not in match.group(0):
+        problem(f"{label}; the report does not say {text!r}")
     if termios.tcgetattr(master) != modes_before:
         problem(f"{label}; the terminal modes were left changed")
     for name, data in (("terminal", tty_bytes), ("standard output", out_bytes), ("standard error", err_bytes)):
@@ -207,9 +209,10 @@ def hangup_case(program, kind):
 
 
 def main(argv):
-    if len(argv) in (6, 7) and argv[1] == "io":
-        term = argv[6] if len(argv) == 7 else "tmux-256color"
-        io_case(argv[2], argv[3], argv[4], {int(s) for s in argv[5].split(",")}, term)
+    if len(argv) in (6, 7, 8) and argv[1] == "io":
+        term = argv[6] if len(argv) >= 7 else "tmux-256color"
+        text = argv[7] if len(argv) == 8 else ""
+        io_case(argv[2], argv[3], argv[4], {int(s) for s in argv[5].split(",")}, term, text)
     elif len(argv) == 4 and argv[1] == "hangup" and argv[3] in ("ctty", "noctty"):
         hangup_case(argv[2], argv[3])
     else:

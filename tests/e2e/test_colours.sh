@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Colours as the terminal shows them: yellow on blue from the title screen to the last page (a
 # bright foreground of its own with 16 or more colours, bold yellow with 8), and the closing
-# notice in light grey on black with bold off; the shell's line after it uncoloured.
+# notice in light grey on black with bold off; the shell's line after it uncoloured. A TERM
+# with no terminfo entry, or none at all, draws with the built-in xterm description; NO_COLOR
+# set and not empty draws as a terminal without colours does (vt100, whose padding never shows).
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
@@ -51,17 +53,26 @@ expect_codes() { # rows expected what
   [ "$got" = "$2" ] || fail "$3: SGR codes '$got', expected '$2'"
 }
 
-# TERM           | title and pages | closing screen
+# TERM (- unset) | environment | title and pages | closing screen
 cases=(
-  "tmux-256color|44 93 |37 40 "
-  "xterm-256color|44 93 |37 40 "
-  "screen|1 33 44 |37 40 "
-  "xterm|1 33 44 |37 40 "
+  "tmux-256color||44 93 |37 40 "
+  "xterm-256color||44 93 |37 40 "
+  "screen||1 33 44 |37 40 "
+  "xterm||1 33 44 |37 40 "
+  "no-such-terminal||44 93 |37 40 "
+  "-||44 93 |37 40 "
+  "vt100||39 49 |39 49 "
+  "tmux-256color|NO_COLOR=1|39 49 |39 49 "
+  "tmux-256color|NO_COLOR=|44 93 |37 40 "
 )
 for c in "${cases[@]}"; do
-  IFS='|' read -r term report closing <<<"$c"
-  step "TERM=$term"
-  start_run -t "$term"
+  IFS='|' read -r term environment report closing <<<"$c"
+  step "TERM=$term $environment"
+  if [ "$term" = - ]; then
+    start_run -p env -u TERM "$VIDORAZO"
+  else
+    start_run -t "$term" -p env ${environment:+"$environment"} "$VIDORAZO"
+  fi
   wait_screen "$(dump "$dumps" 1)"
   expect_codes 1,25p "$report" "title screen, TERM=$term"
   send x

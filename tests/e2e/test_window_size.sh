@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Windows too small, too large and resized in a storm: the notice while the window is too small
 # with no key taken meanwhile, the screen drawn whole once it fits, and the run where it was.
+# Ctrl-C at the notice ends the program as an interrupt would. Without a controlling terminal no
+# SIGWINCH comes, and the size, asked before each frame and every second, does the same.
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
@@ -72,4 +74,24 @@ alive
 expect_idle "$PID"
 send Space
 wait_screen "$(dump "$dumps" 5)"
+
+step "Ctrl-C at the notice: the terminal given back, the end an interrupt's"
+start_run -x 60 -y 20
+wait_notice 60 20
+wait_for "Pulse Ctrl-C para salir."
+send C-c
+expect_status 130
+expect_terminal_restored
+
+step "no controlling terminal: shrunk, the notice and no key taken; grown back, the title whole"
+start_run -p setsid -w "$VIDORAZO"
+wait_screen "$(dump "$dumps" 1)"
+resize 60 20
+wait_notice 60 20
+send x
+wait_read
+resize 80 25
+wait_screen "$(dump "$dumps" 1)"
+send x
+wait_screen "$(dump "$dumps" 2)"
 echo PASS

@@ -73,6 +73,30 @@ TEST(XtermCapabilities, MatchTheXterm256colorEntry) {
   for (int c = 0; c < 8; ++c) EXPECT_EQ(xterm.setab[c], entry.setab[c]) << "setab " << c;
 }
 
+TEST(Terminfo, PaddingIsNeverSent) {
+  struct Case {
+    const char *in, *out;
+  };
+  const Case cases[] = {
+      {"\x1b[%i%p1%d;%p2%dH$<5>", "\x1b[%i%p1%d;%p2%dH"},
+      {"\x1b[H\x1b[J$<50>", "\x1b[H\x1b[J"},
+      {"$<2.5*/>\x1b[m$<2>\x0f", "\x1b[m\x0f"},
+      {"$<3*>a$<1/>b", "ab"},
+      {"$<>a$<x>b$<5c", "$<>a$<x>b$<5c"},  // not padding: kept as they are
+      {"a$", "a$"},
+      {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(terminal::WithoutPadding(c.in), c.out) << testing::PrintToString(std::string(c.in));
+
+  const auto found = FromEntry("vt100", [](const terminal::Terminfo& entry) {
+    const console::Capabilities caps = entry.capabilities();
+    return caps.clear + caps.sgr0 + caps.bold + caps.el + caps.cup(21, 5) + entry.ResetString();
+  });
+  if (!found) GTEST_SKIP() << "no vt100 entry in the terminfo database";
+  EXPECT_EQ(found->find("$<"), std::string::npos) << testing::PrintToString(*found);
+}
+
 // The entry's key strings carry the PC scan codes of their keys, with each modifier.
 TEST(Terminfo, KeyStringsOfXtermCarryTheirScanCodes) {
   const auto found =
