@@ -1,12 +1,13 @@
 // Signal handlers cannot be handed an object, so the little they need lives in this file's
-// static storage: the pipe's write end, the saved terminal settings and the restore bytes for
-// a crash, and the handlers to put back. It is the program's only mutable static state, set
-// while a SignalPipe exists.
+// static storage: a flag for each signal, the first signal that asked to end, the pipe's write
+// end, the saved terminal settings and the restore bytes for a crash, and the handlers to put
+// back. It is the program's only mutable static state, set while a SignalPipe exists.
 #include "terminal/signal_pipe.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -18,30 +19,52 @@
 namespace terminal {
 namespace {
 
-constexpr std::array kForwarded = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
-constexpr std::array kCrashes = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr std::array kCrashes = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+constexpr std::array kKeyboard = {SIGINT, SIGQUIT, SIGTSTP};
+constexpr std::array kControl = {SIGTSTP, SIGCONT, SIGWINCH};  // the caught ones that do not end
 constexpr std::size_t kMaxRestore = 256;
+
+bool Listed(const auto& list, int signal) { return std::ranges::find(list, signal) != list.end(); }
+
+// Every signal whose default action ends the process, real-time ones included.
+bool EndsByDefault(int signal) {
+  switch (signal) {
+    case SIGKILL:
+    case SIGSTOP:
+    case SIGTSTP:
+    case SIGTTIN:
+    case SIGTTOU:
+    case SIGCONT:
+    case SIGCHLD:
+    case SIGURG:
+    case SIGWINCH: return false;
+    default: return true;
+  }
+}
 
 struct State {
   volatile sig_atomic_t armed = 0;
   volatile sig_atomic_t write_fd = -1;
+  volatile sig_atomic_t ending = 0;
+  std::array<volatile sig_atomic_t, NSIG> came{};
   int input_fd = -1;
   int output_fd = -1;
   termios saved{};
   char restore[kMaxRestore] = {};
   std::size_t restore_length = 0;
-  struct sigaction previous_pipe {};
-  std::array<struct sigaction, kForwarded.size()> previous_forwarded{};
-  std::array<struct sigaction, kCrashes.size()> previous_crash{};
+  std::array<struct sigaction, NSIG> previous{};
+  std::array<bool, NSIG> installed{};
 };
 
 State state;
 
-void OnForwarded(int signal) {
+void OnSignal(int signal) {
   const int saved_errno = errno;
-  const auto byte = static_cast<unsigned char>(signal);
+  state.came[signal] = 1;
+  if (state.ending == 0 && !Listed(kControl, signal)) state.ending = signal;
   if (state.write_fd >= 0) {
-    const ssize_t written = write(state.write_fd, &byte, 1);  // a full pipe drops the byte
+    const unsigned char byte = 1;
+    const ssize_t written = write(state.write_fd, &byte, 1);  // a full pipe wakes the wait already
     static_cast<void>(written);
   }
   errno = saved_errno;
@@ -50,19 +73,28 @@ void OnForwarded(int signal) {
 void OnCrash(int signal) {
   tcsetattr(state.input_fd, TCSANOW, &state.saved);
   WriteQuietly(state.output_fd, state.restore, state.restore_length);
-  for (std::size_t i = 0; i < kCrashes.size(); ++i) {
-    if (kCrashes[i] == signal) sigaction(signal, &state.previous_crash[i], nullptr);
-  }
+  sigaction(signal, &state.previous[signal], nullptr);
   // Pending until this handler returns; a real fault also recurs at the faulting instruction.
   raise(signal);
 }
 
-void Install(int signal, void (*handler)(int), struct sigaction* previous) {
+struct sigaction Action(void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(signal, &action, previous);
+  action.sa_flags = 0;  // no SA_RESTART: a blocked write or mode change returns to be checked
+  return action;
+}
+
+void Install(int signal, void (*handler)(int)) {
+  const struct sigaction action = Action(handler);
+  state.installed[signal] = sigaction(signal, &action, &state.previous[signal]) == 0;
+  // A signal ignored from the start (nohup) stays ignored: it would not end the process.
+  if (state.installed[signal] && handler == OnSignal && state.previous[signal].sa_handler == SIG_IGN &&
+      !Listed(kControl, signal)) {
+    sigaction(signal, &state.previous[signal], nullptr);
+    state.installed[signal] = false;
+  }
 }
 
 }  // namespace
@@ -74,23 +106,36 @@ SignalPipe::SignalPipe(int input_fd, const termios& saved, int output_fd, std::s
   if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("pipe");
   read_fd_ = fds[0];
   state.write_fd = fds[1];
+  state.ending = 0;
+  for (auto& came : state.came) came = 0;
   state.input_fd = input_fd;
   state.output_fd = output_fd;
   state.saved = saved;
   std::memcpy(state.restore, restore.data(), restore.size());
   state.restore_length = restore.size();
   state.armed = 1;
-  Install(SIGPIPE, SIG_IGN, &state.previous_pipe);
-  for (std::size_t i = 0; i < kForwarded.size(); ++i)
-    Install(kForwarded[i], OnForwarded, &state.previous_forwarded[i]);
-  for (std::size_t i = 0; i < kCrashes.size(); ++i) Install(kCrashes[i], OnCrash, &state.previous_crash[i]);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (signal == SIGPIPE) {
+      Install(signal, SIG_IGN);
+    } else if (Listed(kCrashes, signal)) {
+      Install(signal, OnCrash);
+    } else if (EndsByDefault(signal) || Listed(kControl, signal)) {
+      Install(signal, OnSignal);  // fails, and is skipped, for those the C library keeps
+    }
+  }
 }
 
 SignalPipe::~SignalPipe() {
-  for (std::size_t i = 0; i < kCrashes.size(); ++i) sigaction(kCrashes[i], &state.previous_crash[i], nullptr);
-  for (std::size_t i = 0; i < kForwarded.size(); ++i)
-    sigaction(kForwarded[i], &state.previous_forwarded[i], nullptr);
-  sigaction(SIGPIPE, &state.previous_pipe, nullptr);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (!state.installed[signal]) continue;
+    if (Listed(kKeyboard, signal)) {
+      const struct sigaction ignore = Action(SIG_IGN);
+      sigaction(signal, &ignore, nullptr);
+    } else {
+      sigaction(signal, &state.previous[signal], nullptr);
+    }
+    state.installed[signal] = false;
+  }
   const int write_fd = state.write_fd;
   state.write_fd = -1;
   close(write_fd);
@@ -100,15 +145,36 @@ SignalPipe::~SignalPipe() {
 
 int SignalPipe::fd() const { return read_fd_; }
 
-std::vector<int> SignalPipe::Drain() const {
-  std::vector<int> signals;
-  unsigned char bytes[64];
+void SignalPipe::Quiet() const {
+  unsigned char bytes[256];
   for (;;) {
     const ssize_t n = read(read_fd_, bytes, sizeof bytes);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return signals;
-    signals.insert(signals.end(), bytes, bytes + n);
+    if (n <= 0 && !(n < 0 && errno == EINTR)) return;
   }
 }
+
+std::vector<int> SignalPipe::Drain() const {
+  Quiet();  // before the flags, so that a signal coming meanwhile leaves a byte for the next wait
+  std::vector<int> signals;
+  const auto take = [&](int signal) {
+    if (!state.came[signal]) return;
+    state.came[signal] = 0;
+    signals.push_back(signal);
+  };
+  if (state.ending != 0) take(state.ending);
+  for (int signal = 1; signal < NSIG; ++signal)
+    if (!Listed(kControl, signal)) take(signal);
+  for (const int signal : kControl) take(signal);
+  return signals;
+}
+
+int SignalPipe::ending() { return state.ending; }
+
+TtouIgnored::TtouIgnored() {
+  const struct sigaction ignore = Action(SIG_IGN);
+  sigaction(SIGTTOU, &ignore, &previous_);
+}
+
+TtouIgnored::~TtouIgnored() { sigaction(SIGTTOU, &previous_, nullptr); }
 
 }  // namespace terminal

@@ -1,9 +1,10 @@
-// Signals turned into bytes on a pipe, so that the key wait sees them beside the keyboard, and
-// a crash that still leaves the terminal usable.
+// Signals turned into flags and a wake-up byte on a pipe, so that the key wait sees them beside
+// the keyboard, and a crash that still leaves the terminal usable.
 #pragma once
 
 #include <termios.h>
 
+#include <csignal>
 #include <string_view>
 #include <vector>
 
@@ -11,22 +12,43 @@ namespace terminal {
 
 class SignalPipe {
  public:
-  // Catches TERM, HUP, INT, QUIT, TSTP, CONT and WINCH as bytes on the pipe, ignores PIPE, and
-  // on SEGV, BUS, FPE, ILL or ABRT sets `saved` on `input_fd` and writes `restore` to
-  // `output_fd` before the signal goes on to the handler that was there before. Only one may
-  // exist at a time.
+  // Catches every signal whose default action ends the process (but those ignored from the
+  // start), and TSTP, CONT and WINCH, as flags with a byte on the pipe; ignores PIPE. On SEGV, BUS, FPE, ILL,
+  // ABRT, TRAP or SYS it sets `saved` on `input_fd` and writes `restore` to `output_fd` (best not blocking)
+  // before the signal goes on to the handler that was there before. Handlers interrupt system calls rather
+  // than restart them, so that no wait outlasts a signal. Only one may exist at a time.
   SignalPipe(int input_fd, const termios& saved, int output_fd, std::string_view restore);
+  // Puts the handlers back, except that the keyboard's INT, QUIT and TSTP stay ignored: once the
+  // terminal's modes are back they may come at any moment, and must not end a finished run.
   ~SignalPipe();
   SignalPipe(const SignalPipe&) = delete;
   SignalPipe& operator=(const SignalPipe&) = delete;
 
-  // The read end, to poll beside the keyboard.
+  // The read end, readable while a signal's byte is on it, to poll beside the keyboard.
   int fd() const;
-  // The signals that arrived since the last call, in order.
+  // The signals that came since the last call, each once however often it came: a signal that
+  // ends the process first, then TSTP, CONT and WINCH.
   std::vector<int> Drain() const;
+  // Empties the pipe and leaves the signals to Drain(): for waits that only care about ending.
+  void Quiet() const;
+  // The first signal that came asking the process to end, 0 while none has.
+  static int ending();
 
  private:
   int read_fd_ = -1;
+};
+
+// While it lives SIGTTOU is ignored: a process in the background may then write to its
+// terminal and set its modes without being stopped, as it must to give the terminal back.
+class TtouIgnored {
+ public:
+  TtouIgnored();
+  ~TtouIgnored();
+  TtouIgnored(const TtouIgnored&) = delete;
+  TtouIgnored& operator=(const TtouIgnored&) = delete;
+
+ private:
+  struct sigaction previous_ {};
 };
 
 }  // namespace terminal

@@ -76,6 +76,8 @@ Description Describe(const Terminfo* entry) {
   return d;
 }
 
+bool EndAsked() { return SignalPipe::ending() != 0; }
+
 bool HasCtrlC(const std::vector<console::Key>& keys) {
   return std::any_of(keys.begin(), keys.end(),
                      [](const console::Key& key) { return key.ch == kCtrlC && !key.pasted; });
@@ -89,8 +91,9 @@ class TerminalBackend final : public console::Backend {
         terminfo_(Terminfo::Load(out_)),
         description_(Describe(terminfo_.get())),
         restore_(description_.reset + std::string(kPasteOff)),
+        output_(out_),
         modes_(in_),
-        signals_(in_, modes_.saved(), out_, restore_),
+        signals_(in_, modes_.saved(), output_.fd(), restore_),
         decoder_(description_.keys),
         // Only a controlling terminal sends SIGWINCH.
         resizes_signalled_(tcgetpgrp(in_) != -1) {
@@ -117,7 +120,9 @@ class TerminalBackend final : public console::Backend {
 
  private:
   void EnterRaw() {
-    modes_.Raw();
+    // Started or continued in the background, the change stops the process until it may be
+    // made; a signal that ends the process must still end it then.
+    while (!modes_.Raw()) EndIfAsked();
     restored_ = false;
     Write(kPasteOn);
     state_.RedrawAll();
@@ -126,12 +131,24 @@ class TerminalBackend final : public console::Backend {
   void Restore() noexcept {
     if (restored_) return;
     restored_ = true;
-    WriteQuietly(out_, restore_.data(), restore_.size());
+    const TtouIgnored from_background;
+    WriteWaiting(output_.fd(), restore_, signals_.fd(), EndAsked);
     modes_.Restore();
   }
 
   void Write(std::string_view bytes) {
-    if (!bytes.empty()) WriteAll(out_, bytes);
+    if (bytes.empty()) return;
+    switch (WriteWaiting(output_.fd(), bytes, signals_.fd(), EndAsked)) {
+      case Written::kAll: return;
+      case Written::kStopped: EndIfAsked(); return;
+      case Written::kFailed:
+        Restore();  // as far as it can: from the constructor no destructor will
+        throw console::ConsoleFailure(console::ConsoleFailure::kWriteFailed, "al escribir en la pantalla");
+    }
+  }
+
+  void EndIfAsked() {
+    if (const int signal = SignalPipe::ending()) End(signal);
   }
 
   [[noreturn]] void End(int signal) {
@@ -198,6 +215,7 @@ class TerminalBackend final : public console::Backend {
   const std::unique_ptr<Terminfo> terminfo_;  // null when drawing with the built-in description
   const Description description_;
   const std::string restore_;
+  OwnOutput output_;
   TerminalModes modes_;
   SignalPipe signals_;
   console::KeyDecoder decoder_;

@@ -3,6 +3,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "console/failure.h"
 
 namespace terminal {
@@ -12,7 +14,7 @@ TerminalModes::TerminalModes(int fd) : fd_(fd) {
     throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, "al preparar el teclado");
 }
 
-void TerminalModes::Raw() {
+bool TerminalModes::Raw() {
   termios raw = saved_;
   raw.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
   raw.c_oflag &= ~OPOST;
@@ -22,8 +24,9 @@ void TerminalModes::Raw() {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   // TCSANOW keeps keys typed ahead before the program started.
-  if (tcsetattr(fd_, TCSANOW, &raw) != 0)
-    throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, "al preparar el teclado");
+  if (tcsetattr(fd_, TCSANOW, &raw) == 0) return true;
+  if (errno == EINTR) return false;
+  throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, "al preparar el teclado");
 }
 
 void TerminalModes::Restore() noexcept { tcsetattr(fd_, TCSANOW, &saved_); }

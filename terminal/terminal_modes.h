@@ -13,8 +13,10 @@ class TerminalModes {
   explicit TerminalModes(int fd);
 
   // Every byte as it comes: no echo, no line editing, no signals from Ctrl-C, Ctrl-Z or Ctrl-\,
-  // no translation of CR or NL either way, no flow control.
-  void Raw();
+  // no translation of CR or NL either way, no flow control. False, with nothing changed, when a
+  // signal interrupted it (as the continue after a stop for a change from the background
+  // does); throws ConsoleFailure(100) on any other failure.
+  bool Raw();
   // The saved settings back; safe to call at any time and more than once.
   void Restore() noexcept;
   const termios& saved() const { return saved_; }

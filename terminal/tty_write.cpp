@@ -1,13 +1,67 @@
 #include "terminal/tty_write.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "console/failure.h"
 
 namespace terminal {
+namespace {
+
+int OpenNonBlocking(int fd) {
+  char name[256];
+  std::string path = ttyname_r(fd, name, sizeof name) == 0 ? name : "/proc/self/fd/" + std::to_string(fd);
+  const int own = open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (own >= 0 && !isatty(own)) {
+    close(own);
+    return -1;
+  }
+  return own;
+}
+
+void DropWakeBytes(int wake_fd) {
+  char bytes[256];
+  for (;;) {
+    const ssize_t n = read(wake_fd, bytes, sizeof bytes);
+    if (n <= 0 && !(n < 0 && errno == EINTR)) return;
+  }
+}
+
+}  // namespace
+
+OwnOutput::OwnOutput(int fd) : fd_(fd) {
+  if (const int own = OpenNonBlocking(fd); own >= 0) {
+    fd_ = own;
+    owned_ = true;
+  }
+}
+
+OwnOutput::~OwnOutput() {
+  if (owned_) close(fd_);
+}
+
+Written WriteWaiting(int fd, std::string_view bytes, int wake_fd, const std::function<bool()>& stop) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      if (bytes.empty()) break;
+    } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+      return Written::kFailed;
+    }
+    const bool interrupted = n < 0 && errno == EINTR;
+    if (stop()) return Written::kStopped;
+    if (interrupted) continue;
+    // No room: wait for some, or for a signal.
+    pollfd fds[2] = {{fd, POLLOUT, 0}, {wake_fd, POLLIN, 0}};
+    if (poll(fds, 2, -1) > 0 && (fds[1].revents & POLLIN)) DropWakeBytes(wake_fd);
+  }
+  return Written::kAll;
+}
 
 void WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -17,7 +71,7 @@ void WriteAll(int fd, std::string_view bytes) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    // Someone else made the terminal non-blocking: wait a while for room, but never spin.
+    // A descriptor someone else made non-blocking: wait a while for room, but never spin.
     pollfd out{fd, POLLOUT, 0};
     if (n < 0 && errno == EAGAIN && poll(&out, 1, 1000) == 1 && (out.revents & POLLOUT)) continue;
     throw console::ConsoleFailure(console::ConsoleFailure::kWriteFailed, "al escribir en la pantalla");

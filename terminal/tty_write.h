@@ -1,11 +1,39 @@
-// Sending bytes to the terminal: whole frames, or a last best effort while restoring.
+// Sending bytes: to the terminal, frames and restores that wait for room but never outlast a
+// signal, or a last best effort from a crash handler; to a file or pipe, all of them.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string_view>
 
 namespace terminal {
 
-// Writes all of `bytes`, retrying interrupted writes. Throws ConsoleFailure(101) on any error.
+// The terminal of `fd` opened again for writing, on a file description of the program's own
+// that never blocks, so that a terminal which takes no output leaves the program free to see
+// its signals (the description shared with the shell stays as it is); `fd` itself when that
+// cannot be done.
+class OwnOutput {
+ public:
+  explicit OwnOutput(int fd);
+  ~OwnOutput();
+  OwnOutput(const OwnOutput&) = delete;
+  OwnOutput& operator=(const OwnOutput&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+  bool owned_ = false;
+};
+
+enum class Written { kAll, kStopped, kFailed };
+
+// Writes all of `bytes` to `fd`, waiting for room while the terminal takes none. Whenever a
+// signal may have come (a write interrupted or cut short, or a byte on `wake_fd`, which is read
+// and dropped) `stop` is asked, and true leaves the rest unwritten. kFailed on any error.
+Written WriteWaiting(int fd, std::string_view bytes, int wake_fd, const std::function<bool()>& stop);
+
+// Writes all of `bytes` to a file or pipe, retrying interrupted writes. Throws
+// ConsoleFailure(101) on any error.
 void WriteAll(int fd, std::string_view bytes);
 
 // Writes what it can and gives up at the first error: for restoring a terminal that may be gone.

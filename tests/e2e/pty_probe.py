@@ -13,6 +13,21 @@
       that the program ends spending at most SPIN_TICKS ticks of CPU after the close. With no
       controlling terminal it must exit with status 100; with one, the hangup signal may end
       it instead.
+  pty_probe.py background PROGRAM started|moved
+      started: the program starts in a background process group of its terminal, as under
+      `timeout` or `&`, so that its first change of the terminal's modes stops it; SIGTERM and
+      SIGCONT, as `timeout` sends them, must then end it by SIGTERM with the modes untouched.
+      moved: it starts in the foreground, and once its first screen is up the terminal (with
+      tostop set) is given to another process group; SIGTERM must then end it by SIGTERM, the
+      modes given back, without its stopping on the way.
+  pty_probe.py stalled PROGRAM SIGNAL [FLOOD]
+      Once the first screen is up the terminal stops taking output (its buffer filled, nothing
+      read), and a key makes the program draw; while that write waits, FLOOD (0 unless given)
+      SIGWINCH and then SIGNAL are sent: SIGNAL must end the program, the modes given back.
+  pty_probe.py endkeys PROGRAM RUNS
+      RUNS whole runs, the last keys of each streamed as Ctrl-\ and Ctrl-C without a pause
+      until the program is gone: each run must end with status 0, however many come after the
+      terminal's modes are back.
 Exits 0 when every check holds, 1 with a message otherwise. No check bounds how fast anything
 happens: a wait gives up only after PATIENCE seconds, which only a hung program needs.
 """
@@ -72,7 +87,10 @@ def wait_exit(pid):
 
 def kill_and_fail(pid, message):
     os.kill(pid, signal.SIGKILL)
-    os.waitpid(pid, 0)
+    try:
+        os.waitpid(pid, 0)
+    except ChildProcessError:
+        pass  # a session leader's child: the leader reaps it
     problem(message)
 
 
@@ -208,6 +226,222 @@ def hangup_case(program, kind):
     print(f"ok: {label}")
 
 
+def state_of(pid):
+    """The process state letter from /proc (R, S, T, Z...), or "gone"."""
+    try:
+        return proc_stat(pid)[0]
+    except OSError:
+        return "gone"
+
+
+def until(condition, what, pid):
+    end = time.monotonic() + PATIENCE
+    while not condition():
+        if time.monotonic() > end:
+            kill_and_fail(pid, f"{what} did not happen within {PATIENCE:g} s")
+        time.sleep(0.01)
+
+
+def how_ended(status):
+    if os.WIFEXITED(status):
+        return f"exit {os.WEXITSTATUS(status)}"
+    return f"signal {signal.Signals(os.WTERMSIG(status)).name}"
+
+
+def read_first_screen(master, pid, seen):
+    """Until the program has drawn its first screen and waits for a key."""
+    end = time.monotonic() + PATIENCE
+    while not (any(text in seen for text in FIRST_SCREEN) and waiting_for_key(pid, master, seen)):
+        if time.monotonic() > end:
+            kill_and_fail(pid, f"no first screen and key wait after {PATIENCE:g} s; got {bytes(seen[-400:])!r}")
+        select.select([master], [], [], 0.01)
+        read_ready(master, seen)
+
+
+def in_session(program, foreground, tostop=False):
+    """Starts `program` on a new pty that is the controlling terminal of a session whose leader
+    runs it in a process group of its own, in the foreground or not. Returns the program's pid,
+    the master, the slave's name, the modes before, a pipe to tell the leader to take the
+    foreground back (a byte) or not (closed), and one on which the leader reports the program's
+    wait status."""
+    master, slave = os.openpty()
+    set_size(slave)
+    slave_name = os.ttyname(slave)
+    if tostop:
+        modes = termios.tcgetattr(slave)
+        modes[3] |= termios.TOSTOP
+        termios.tcsetattr(slave, termios.TCSANOW, modes)
+    before = termios.tcgetattr(master)
+    go_read, go_write = os.pipe()
+    back_read, back_write = os.pipe()
+    report_read, report_write = os.pipe()
+    leader = os.fork()
+    if leader == 0:
+        os.setsid()
+        fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+        child = os.fork()
+        if child == 0:
+            os.read(go_read, 1)
+            for fd in (0, 1, 2):
+                os.dup2(slave, fd)
+            os.execve(program, [program], environment())
+        for fd in (go_read, back_write, report_read):
+            os.close(fd)
+        os.setpgid(child, child)
+        if foreground:
+            os.tcsetpgrp(slave, child)
+        os.write(report_write, f"{child}\n".encode())
+        os.write(go_write, b"g")
+        if os.read(back_read, 1):
+            signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+            os.tcsetpgrp(slave, os.getpgrp())
+        _, status = os.waitpid(child, 0)
+        os.write(report_write, f"{status}\n".encode())
+        os._exit(0)
+    for fd in (slave, go_read, go_write, back_read, report_write):
+        os.close(fd)
+    pid = int(os.read(report_read, 64).strip())
+    return pid, master, slave_name, before, back_write, report_read
+
+
+def reported_status(report, pid, master):
+    """The program's wait status as its session leader reports it, reading its output meanwhile."""
+    end = time.monotonic() + PATIENCE
+    while True:
+        ready, _, _ = select.select([report, master], [], [], 0.05)
+        if report in ready:
+            return int(os.read(report, 64).strip())
+        if master in ready:
+            try:
+                os.read(master, 65536)
+            except OSError:
+                pass
+        if time.monotonic() > end:
+            kill_and_fail(pid, f"still running {PATIENCE:g} s later, in state {state_of(pid)}")
+
+
+def background_case(program, how):
+    pid, master, _, before, back, report = in_session(program, foreground=how == "moved", tostop=how == "moved")
+    if how == "started":
+        os.close(back)
+        until(lambda: state_of(pid) == "T", "a stop at the first change of modes", pid)
+    else:
+        read_first_screen(master, pid, bytearray())
+        os.write(back, b"b")
+        os.close(back)
+        until(lambda: os.tcgetpgrp(master) != pid, "the move to the background", pid)
+        os.kill(pid, signal.SIGTERM)
+    if how == "started":
+        os.kill(pid, signal.SIGTERM)
+        os.kill(pid, signal.SIGCONT)
+    status = reported_status(report, pid, master)
+    label = f"{how} in the background, then SIGTERM: {how_ended(status)}"
+    if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != signal.SIGTERM:
+        problem(f"{label}; expected signal SIGTERM")
+    if termios.tcgetattr(master) != before:
+        problem(f"{label}; the terminal modes were left changed")
+    print(f"ok: {label}")
+
+
+def fill_output(slave_name, master, pid):
+    """Writes to the terminal until it takes no more; nothing reads the master from then on. The
+    pty moves some of what it holds to the master's read buffer in its own time, which makes room
+    again: the writes go on until that buffer is full too."""
+    fd = os.open(slave_name, os.O_WRONLY | os.O_NOCTTY | os.O_NONBLOCK)
+
+    def fill():
+        try:
+            while True:
+                os.write(fd, b"." * 4096)
+        except BlockingIOError:
+            pass
+
+    fill()
+    until(lambda: fill() or unread_on(master) >= 4000, "a full read buffer on the master", pid)
+    fill()
+    os.close(fd)
+
+
+def unread_on(fd):
+    """Bytes typed into the terminal of `fd` that nothing has read yet."""
+    return struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0" * 4))[0]
+
+
+def unread(slave_name):
+    fd = os.open(slave_name, os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+    try:
+        return unread_on(fd)
+    finally:
+        os.close(fd)
+
+
+def stalled_case(program, name, flood):
+    sig = signal.Signals[name if name.startswith("SIG") else "SIG" + name]
+    pid, master, slave_name, before, back, report = in_session(program, foreground=True)
+    os.close(back)
+    read_first_screen(master, pid, bytearray())
+    fill_output(slave_name, master, pid)
+    os.write(master, b"x")  # the next screen: a frame that finds no room
+    until(lambda: unread(slave_name) == 0 and state_of(pid) == "S", "the read of the key and a wait", pid)
+    for _ in range(flood):
+        os.kill(pid, signal.SIGWINCH)
+    os.kill(pid, sig)
+    end = time.monotonic() + PATIENCE
+    while True:
+        ready, _, _ = select.select([report], [], [], 0.05)
+        if ready:
+            status = int(os.read(report, 64).strip())
+            break
+        if time.monotonic() > end:
+            kill_and_fail(pid, f"{sig.name} with output stalled: still running {PATIENCE:g} s later")
+    label = f"{sig.name} with output stalled after {flood} SIGWINCH: {how_ended(status)}"
+    if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != sig:
+        problem(f"{label}; expected signal {sig.name}")
+    if termios.tcgetattr(master) != before:
+        problem(f"{label}; the terminal modes were left changed")
+    print(f"ok: {label}")
+
+
+def endkeys_case(program, runs):
+    for run in range(runs):
+        pid, master, slave_name, before, back, report = in_session(program, foreground=True)
+        os.close(back)
+        read_first_screen(master, pid, bytearray())
+        os.write(master, b"xA\r1/1/2000\r")
+        os.set_blocking(master, False)
+        slave = os.open(slave_name, os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+        end = time.monotonic() + PATIENCE
+        status = None
+        sent = 0
+        # Each Ctrl-\ or Ctrl-C passes a page while the run goes on, one at a time as the
+        # program reads them; once the modes are back each one the terminal receives is a SIGQUIT
+        # or a SIGINT, and they come without a pause until the program is gone.
+        while status is None:
+            restored = termios.tcgetattr(master)[3] & termios.ISIG
+            try:
+                os.read(master, 65536)
+            except OSError:
+                pass
+            for _ in range(256 if restored else 1 if unread_on(slave) < 8 else 0):
+                sent += 1
+                try:
+                    os.write(master, b"\x1c" if sent % 2 else b"\x03")
+                except OSError:
+                    pass
+            if select.select([report], [], [], 0)[0]:
+                status = int(os.read(report, 64).strip())
+            elif time.monotonic() > end:
+                kill_and_fail(pid, f"run {run + 1}: still running {PATIENCE:g} s into the stream of keys")
+        os.close(slave)
+        label = f"run {run + 1} with Ctrl-\\ and Ctrl-C streamed to its end: {how_ended(status)}"
+        if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
+            problem(f"{label}; expected exit 0")
+        if termios.tcgetattr(master) != before:
+            problem(f"{label}; the terminal modes were left changed")
+        os.close(master)
+    print(f"ok: {runs} runs with Ctrl-\\ and Ctrl-C streamed to their end, each with exit 0")
+
+
 def main(argv):
     if len(argv) in (6, 7, 8) and argv[1] == "io":
         term = argv[6] if len(argv) >= 7 else "tmux-256color"
@@ -215,6 +449,12 @@ def main(argv):
         io_case(argv[2], argv[3], argv[4], {int(s) for s in argv[5].split(",")}, term, text)
     elif len(argv) == 4 and argv[1] == "hangup" and argv[3] in ("ctty", "noctty"):
         hangup_case(argv[2], argv[3])
+    elif len(argv) == 4 and argv[1] == "background" and argv[3] in ("started", "moved"):
+        background_case(argv[2], argv[3])
+    elif len(argv) in (4, 5) and argv[1] == "stalled":
+        stalled_case(argv[2], argv[3], int(argv[4]) if len(argv) == 5 else 0)
+    elif len(argv) == 4 and argv[1] == "endkeys":
+        endkeys_case(argv[2], int(argv[3]))
     else:
         print(__doc__)
         sys.exit(2)

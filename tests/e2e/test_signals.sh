@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Signals from outside: the terminal is given back exactly as it was, and the program ends by
-# that signal (the shell sees 128 + its number). A crash signal is raised again after the
-# restore, so a sanitizer still reports it.
+# that signal (the shell sees 128 + its number), for every signal whose default is to end the
+# process. A crash signal is raised again after the restore, so a sanitizer still reports it.
 # shellcheck source-path=SCRIPTDIR disable=SC2119 # start_run takes no arguments here
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
@@ -27,6 +27,14 @@ for sig in TERM HUP INT QUIT; do
     expect_status $((128 + $(kill -l "$sig")))
     expect_terminal_restored
   done
+done
+
+for sig in USR1 USR2 ALRM PROF VTALRM IO PWR STKFLT XCPU XFSZ RTMIN RTMIN+1 RTMAX TRAP SYS; do
+  step "SIG$sig at the title"
+  to_wait title
+  kill -s "$sig" "$PID"
+  expect_status $((128 + $(kill -l "$sig")))
+  expect_terminal_restored
 done
 
 for sig in SEGV ABRT; do

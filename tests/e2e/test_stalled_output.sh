@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# A terminal that takes no more output (a frozen link, a paused emulator): each signal that asks
+# the program to end still ends it while its frame waits for room, with the modes given back; and
+# 600,000 SIGWINCH before the SIGTERM (repeats are one resize) lose no signal. On ptys: tmux
+# always reads its panes.
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/lib.sh"
+
+for sig in TERM HUP INT QUIT; do
+  step "SIG$sig while a frame waits"
+  python3 "$E2E_DIR/pty_probe.py" stalled "$VIDORAZO" "$sig" || fail "SIG$sig with output stalled"
+done
+step "600,000 SIGWINCH, then SIGTERM, while a frame waits"
+python3 "$E2E_DIR/pty_probe.py" stalled "$VIDORAZO" TERM 600000 || fail "SIGTERM after a flood of SIGWINCH"
+echo PASS
