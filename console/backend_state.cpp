@@ -13,7 +13,7 @@ std::string BackendState::Frame(const Screen& screen, WindowSize size, const Cap
   notice_for_.reset();
   if (drawn_for_ != size) shown_.reset();  // a window resized unannounced may show anything
   drawn_for_ = size;
-  console::Frame frame = Render(shown_, screen, caps);
+  console::Frame frame = Render(shown_, screen, caps, size);
   shown_ = frame.after;
   return std::move(frame.bytes);
 }

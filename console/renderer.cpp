@@ -47,8 +47,12 @@ BlankRun FindRun(const Screen& shown, const Screen& next, int row, int column, i
 // Builds one frame, keeping track of the pen and the cursor as the bytes would leave them.
 class Painter {
  public:
-  Painter(const Capabilities& caps, Painted& state, std::string& out)
-      : caps_(caps), state_(state), out_(out) {}
+  Painter(const Capabilities& caps, WindowSize window, Painted& state, std::string& out)
+      : caps_(caps),
+        wraps_at_last_column_(caps.am && !caps.xenl && window.columns == Screen::kColumns),
+        scrolls_at_last_cell_(wraps_at_last_column_ && window.rows == Screen::kRows),
+        state_(state),
+        out_(out) {}
 
   // With bce the cleared cells take the background of `colour`, else the default one. When
   // `reset`, the pen the terminal has is not known.
@@ -61,10 +65,10 @@ class Painter {
   }
 
   void Put(int row, int column) {
-    const bool wraps_at_once = caps_.am && !caps_.xenl && column == Screen::kColumns - 1;
-    if (wraps_at_once && row == Screen::kRows - 1) return PutLastCell();
+    const bool wraps = wraps_at_last_column_ && column == Screen::kColumns - 1;
+    if (wraps && scrolls_at_last_cell_ && row == Screen::kRows - 1) return PutLastCell();
     Glyph(row, column);
-    if (wraps_at_once) state_.row = row + 1, state_.column = 0;
+    if (wraps) state_.row = row + 1, state_.column = 0;
   }
 
   bool CanErase() const { return caps_.bce && (!caps_.el.empty() || caps_.ech); }
@@ -189,6 +193,9 @@ class Painter {
   }
 
   const Capabilities& caps_;
+  // Auto margins without the newline glitch, where the model's last column is the window's.
+  const bool wraps_at_last_column_;
+  const bool scrolls_at_last_cell_;
   Painted& state_;
   std::string& out_;
 };
@@ -237,35 +244,38 @@ int CellsTurningBlank(const Screen& shown, const Screen& next, int colors) {
 
 // A frame from `before` painted by `paint`, ending with the cursor where the model has it.
 template <typename Paint>
-Frame Build(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps, Paint paint) {
+Frame Build(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps,
+            WindowSize window, Paint paint) {
   Frame frame;
   if (before) frame.after = *before;
   frame.after.screen = next;
-  Painter painter(caps, frame.after, frame.bytes);
+  Painter painter(caps, window, frame.after, frame.bytes);
   paint(painter);
   painter.MoveTo(next.cursor_row() - 1, next.cursor_column() - 1);
   return frame;
 }
 
-Frame Changes(const Painted& before, const Screen& next, const Capabilities& caps) {
-  return Build(before, next, caps, [&](Painter& p) { PaintChanges(p, before.screen, next, caps.colors); });
+Frame Changes(const Painted& before, const Screen& next, const Capabilities& caps, WindowSize window) {
+  return Build(before, next, caps, window,
+               [&](Painter& p) { PaintChanges(p, before.screen, next, caps.colors); });
 }
 
 // A clear to the most common blank, then what differs from it.
-Frame Cleared(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps) {
+Frame Cleared(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps,
+              WindowSize window) {
   const Colour colour = CommonBlankColour(next);
   Screen blank;
   blank.SetBackground(Background(colour));
   blank.Clear();
-  return Build(before, next, caps, [&](Painter& p) {
+  return Build(before, next, caps, window, [&](Painter& p) {
     p.Clear(colour, !before);
     PaintChanges(p, blank, next, caps.colors);
   });
 }
 
 // A clear without bce leaves the default background, which no cell of the model has.
-Frame Whole(const Screen& next, const Capabilities& caps) {
-  return Build(std::nullopt, next, caps, [](Painter& p) {
+Frame Whole(const Screen& next, const Capabilities& caps, WindowSize window) {
+  return Build(std::nullopt, next, caps, window, [](Painter& p) {
     p.Clear(Colour{}, true);
     for (int row = 0; row < Screen::kRows; ++row)
       for (int column = 0; column < Screen::kColumns; ++column) p.Put(row, column);
@@ -288,12 +298,13 @@ Pen PenFor(Colour colour, int colors) {
   return Pen{foreground & 7, background, (foreground & 8) != 0};
 }
 
-Frame Render(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps) {
-  if (!caps.bce) return before ? Changes(*before, next, caps) : Whole(next, caps);
-  if (!before) return Cleared(before, next, caps);
-  Frame changes = Changes(*before, next, caps);
+Frame Render(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps,
+             WindowSize window) {
+  if (!caps.bce) return before ? Changes(*before, next, caps, window) : Whole(next, caps, window);
+  if (!before) return Cleared(before, next, caps, window);
+  Frame changes = Changes(*before, next, caps, window);
   if (CellsTurningBlank(before->screen, next, caps.colors) < kBlankForClear) return changes;
-  Frame cleared = Cleared(before, next, caps);
+  Frame cleared = Cleared(before, next, caps, window);
   return cleared.bytes.size() < changes.bytes.size() ? cleared : changes;
 }
 

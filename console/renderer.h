@@ -30,6 +30,13 @@ struct Capabilities {
   std::string smir, rmir;  // insert mode on and off; may be empty
 };
 
+// A window's size in cells.
+struct WindowSize {
+  int rows = 0;
+  int columns = 0;
+  friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
 // The attributes the terminal writes with; -1 is the terminal's default colour.
 struct Pen {
   int foreground = -1;
@@ -56,8 +63,11 @@ struct Frame {
 Pen PenFor(Colour colour, int colors);
 
 // From what the terminal shows (nullopt: unknown, so clear first) to `next`, the cursor left
-// where the model's cursor is. With bce, runs of blanks may go as erases, and a clear to the
-// most common background is tried when many cells turn blank; the shorter frame is kept.
-Frame Render(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps);
+// where the model's cursor is, in a window of `window` (at least 80x25; its last column and row
+// matter where writing there wraps at once). With bce, runs of blanks may go as erases, and a
+// clear to the most common background is tried when many cells turn blank; the shorter frame is
+// kept.
+Frame Render(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps,
+             WindowSize window = {Screen::kRows, Screen::kColumns});
 
 }  // namespace console

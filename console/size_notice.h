@@ -8,12 +8,6 @@
 
 namespace console {
 
-struct WindowSize {
-  int rows = 0;
-  int columns = 0;
-  friend bool operator==(const WindowSize&, const WindowSize&) = default;
-};
-
 constexpr bool FitsScreen(WindowSize size) {
   return size.columns >= Screen::kColumns && size.rows >= Screen::kRows;
 }

@@ -272,26 +272,30 @@ TEST(Renderer, TerminalMatchesTheModelAfterEveryFrame) {
     }
 }
 
-// On a terminal that wraps as soon as the last column is written, the same; only where it has
-// no way to write the bottom-right cell without scrolling may that cell differ.
+// On a terminal that wraps as soon as the last column is written, the same, in windows of the
+// screen's size and larger; only where the window's bottom-right cell is the model's and there
+// is no way to write it without scrolling may that cell differ.
 TEST(Renderer, EarlyWrapTerminalMatchesTheModelAfterEveryFrame) {
   for (const char* way : {"margins", "ich1", "insert mode", "none"})
-    for (int colors : {0, 8, 16}) {
-      SCOPED_TRACE(::testing::Message() << way << ", colors " << colors);
-      const Capabilities caps = EarlyWrap(colors, way);
-      std::mt19937 random(colors + 7);
-      Screen screen;
-      FakeTerminal term(Screen::kRows, Screen::kColumns, false, true);
-      std::optional<Painted> shown;
-      for (int frame = 0; frame < 400; ++frame) {
-        if (frame % 97 == 0) shown.reset();
-        for (int op = static_cast<int>(random() % 40); op > 0; --op) RandomChange(screen, random);
-        const Frame out = console::Render(shown, screen, caps);
-        ASSERT_EQ(term.Play(out.bytes), "") << "frame " << frame;
-        ASSERT_TRUE(ShowsModel(term, screen, colors, std::string(way) != "none")) << "frame " << frame;
-        shown = out.after;
+    for (const console::WindowSize window : {console::WindowSize{25, 80}, {31, 80}, {25, 81}, {30, 100}})
+      for (int colors : {0, 8, 16}) {
+        SCOPED_TRACE(::testing::Message()
+                     << way << ", " << window.columns << "x" << window.rows << ", colors " << colors);
+        const Capabilities caps = EarlyWrap(colors, way);
+        const bool corner = std::string(way) != "none" || window != console::WindowSize{25, 80};
+        std::mt19937 random(colors + 7);
+        Screen screen;
+        FakeTerminal term(window.rows, window.columns, false, true);
+        std::optional<Painted> shown;
+        for (int frame = 0; frame < 200; ++frame) {
+          if (frame % 97 == 0) shown.reset();
+          for (int op = static_cast<int>(random() % 40); op > 0; --op) RandomChange(screen, random);
+          const Frame out = console::Render(shown, screen, caps, window);
+          ASSERT_EQ(term.Play(out.bytes), "") << "frame " << frame;
+          ASSERT_TRUE(ShowsModel(term, screen, colors, corner)) << "frame " << frame;
+          shown = out.after;
+        }
       }
-    }
 }
 
 // Every cell an x but the bottom-right one, which the model only ever holds as a blank: drawn
