@@ -29,12 +29,12 @@ class SignalPipe {
   // The signals that came since the last call, each once however often it came: a signal that
   // ends the process first, then TSTP, CONT and WINCH.
   std::vector<int> Drain() const;
-  // Empties the pipe and leaves the signals to Drain(): for waits that only care about ending.
-  void Quiet() const;
   // The first signal that came asking the process to end, 0 while none has.
   static int ending();
 
  private:
+  void Quiet() const;  // empties the pipe, the flags left as they are
+
   int read_fd_ = -1;
 };
 
