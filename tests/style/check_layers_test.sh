@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 fresh_copy() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree"
-  (cd "$root" && cp -r --parents CMakeLists.txt console terminal numerology pages flow reading app "$work/tree")
+  (cd "$root" && cp -r --parents CMakeLists.txt console terminal numerology pages flow reading app web "$work/tree")
 }
 
 fresh_copy
@@ -46,12 +46,55 @@ for c in "${cases[@]}"; do
   fi
 done
 
-# A link missing for a layer whose headers are included.
+# A CMakeLists, a change to it (sed script), the report expected. The app's library and the
+# programs are checked as every other layer's library is.
+edits=(
+  "CMakeLists.txt|s/(vidorazo_pages PUBLIC vidorazo_numerology /(vidorazo_pages PUBLIC /|vidorazo_pages includes numerology's headers but does not link"
+  "CMakeLists.txt|s/(vidorazo_app PUBLIC vidorazo_reading vidorazo_terminal vidorazo_console)/(vidorazo_app PUBLIC vidorazo_reading)/|vidorazo_app includes terminal's headers but does not link"
+  "CMakeLists.txt|s/(vidorazo PRIVATE vidorazo_app /(vidorazo PRIVATE /|vidorazo includes app's headers but does not link vidorazo_app"
+  "CMakeLists.txt|s/(vidorazo PRIVATE vidorazo_app /(vidorazo PRIVATE vidorazo_app vidorazo_reading /|vidorazo links vidorazo_reading but includes none"
+  "CMakeLists.txt|s/(vidorazo PRIVATE vidorazo_app /(vidorazo PRIVATE PkgConfig::NCURSESW vidorazo_app /|vidorazo links ncurses"
+  "CMakeLists.txt|s/^vidorazo_library(vidorazo_app app)/add_library(vidorazo_app STATIC app\/command_line.cpp app\/answer.cpp)/|app/answer.cpp: neither vidorazo_library(vidorazo_app app) nor an add_executable builds it"
+  "CMakeLists.txt|s/^add_executable(vidorazo app\/main.cpp)/add_executable(vidorazo \${program})/|app/main.cpp: neither"
+  # The web edition's programs, from a folder with no library of its own.
+  "web/CMakeLists.txt|s/(vidorazo_web PRIVATE vidorazo_flow vidorazo_console)/(vidorazo_web PRIVATE vidorazo_flow)/|vidorazo_web includes console's headers but does not link"
+  "web/CMakeLists.txt|s/(glyph_list PRIVATE vidorazo_console)/(glyph_list PRIVATE vidorazo_console vidorazo_pages)/|glyph_list links vidorazo_pages but includes none"
+  "web/CMakeLists.txt|s/(vidorazo_web main.cpp page_backend.cpp)/(vidorazo_web main.cpp)/|web/page_backend.cpp: neither"
+)
+for c in "${edits[@]}"; do
+  IFS='|' read -r cmake_file script expected <<<"$c"
+  fresh_copy
+  sed -i "$script" "$work/tree/$cmake_file"
+  if out=$("$here/check_layers.sh" "$work/tree"); then
+    echo "FAIL: $script passed"
+    failed=1
+  elif [[ $out != *"$expected"* ]]; then
+    echo "FAIL: $script: wanted \"$expected\", got: $out"
+    failed=1
+  fi
+done
+
+# What a header of a folder with no library includes counts for the programs that include it,
+# and for no other.
 fresh_copy
-sed -i 's/target_link_libraries(vidorazo_pages PUBLIC vidorazo_numerology/target_link_libraries(vidorazo_pages PUBLIC/' \
-  "$work/tree/CMakeLists.txt"
-if out=$("$here/check_layers.sh" "$work/tree") || [[ $out != *"vidorazo_pages includes numerology's headers but does not link"* ]]; then
-  echo "FAIL: a missing link: $out"
+sed -i '/^#include "console\/backend.h"/a #include "numerology/reduce.h"' "$work/tree/web/page_backend.h"
+if out=$("$here/check_layers.sh" "$work/tree") ||
+  [[ $out != *"vidorazo_web includes numerology's headers but does not link vidorazo_numerology"* ||
+    $out == *glyph_list* ]]; then
+  echo "FAIL: a header of the web edition's: $out"
+  failed=1
+fi
+
+# Another folder's program, named with its full path, is checked the same way.
+fresh_copy
+printf '#include "flow/driver.h"\nint main() { return 0; }\n' >"$work/tree/reading/main.cpp"
+cat >>"$work/tree/CMakeLists.txt" <<'EOF'
+add_executable(vidorazo_reader ${CMAKE_CURRENT_SOURCE_DIR}/reading/main.cpp)
+target_link_libraries(vidorazo_reader PRIVATE vidorazo_reading)
+EOF
+if out=$("$here/check_layers.sh" "$work/tree") ||
+  [[ $out != *"vidorazo_reader includes flow's headers but does not link vidorazo_flow"* ]]; then
+  echo "FAIL: a second program: $out"
   failed=1
 fi
 [ "$failed" -eq 0 ] || exit 1
