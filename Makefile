@@ -29,10 +29,12 @@ test:
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The Debian package, $(BUILD)/vidorazo_<version>_<arch>.deb.
+# The Debian package, $(BUILD)/vidorazo_<version>_<arch>.deb. As for run, a build folder made
+# here leaves the tests out: the package profile has no GoogleTest.
 package:
 	@$(SETUP) package
-	@$(MAKE) --no-print-directory build
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DVIDORAZO_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB
 
 clean:
