@@ -1,14 +1,15 @@
 #include "app/command_line.h"
 
 #include <utility>
+#include <vector>
 
 namespace app {
 namespace {
 
 constexpr std::string_view kUsage =
     "Uso: vidorazo\n"
-    "     vidorazo --texto NOMBRE FECHA\n"
-    "     vidorazo --json NOMBRE FECHA\n"
+    "     vidorazo --texto [--] NOMBRE FECHA\n"
+    "     vidorazo --json [--] NOMBRE FECHA\n"
     "\n"
     "Calculadora numerológica. Sin argumentos pide el nombre y la fecha de\n"
     "nacimiento y muestra el análisis pantalla a pantalla, en 80x25 y en color.\n"
@@ -20,10 +21,15 @@ constexpr std::string_view kUsage =
     "  --json NOMBRE FECHA   el análisis como un objeto JSON, para programas\n"
     "  -h, --help            muestra esta ayuda y termina\n"
     "  -V, --version         muestra la versión y termina\n"
+    "  --                    fin de las opciones: lo que sigue son el NOMBRE y la\n"
+    "                        FECHA, aunque empiecen por «-»\n"
     "\n"
     "El NOMBRE va entre comillas si lleva blancos; la FECHA, en la forma dd/mm/aaaa.\n"
     "Ejemplo: vidorazo --texto \"JUAN PEREZ\" 25/12/1960\n"
+    "         vidorazo --texto -- \"-JUAN\" 25/12/1960\n"
     "Más detalles en vidorazo(6).\n";
+
+constexpr std::string_view kEndOfOptions = "--";
 
 // An argument as it can be shown safely on a terminal: control bytes become '?'.
 std::string Shown(std::string_view argument) {
@@ -34,17 +40,49 @@ std::string Shown(std::string_view argument) {
 
 CommandLine Wrong(std::string problem) { return {Request::kWrong, {}, {}, std::move(problem)}; }
 
+struct Operands {
+  std::vector<std::string_view> values;
+  std::string problem;  // when one looks like an option
+};
+
+// The arguments after the option: the first "--" among them is dropped, and before it nothing
+// may look like an option, so that a mistyped option is never read as a name or a date.
+Operands AfterOption(std::span<const std::string_view> rest) {
+  Operands out;
+  bool ended = false;
+  for (std::string_view argument : rest) {
+    if (!ended && argument == kEndOfOptions) {
+      ended = true;
+    } else if (!ended && argument.starts_with('-')) {
+      out.problem = Shown(argument) + " parece una opción: un nombre o una fecha así va tras «--»";
+      return out;
+    } else {
+      out.values.push_back(argument);
+    }
+  }
+  return out;
+}
+
 CommandLine Alone(Request request, std::span<const std::string_view> rest) {
-  if (!rest.empty()) return Wrong("sobra el argumento " + Shown(rest.front()));
+  const auto extra = !rest.empty() && rest.front() == kEndOfOptions ? rest.subspan(1) : rest;
+  if (!extra.empty()) return Wrong("sobra el argumento " + Shown(extra.front()));
   return {request, {}, {}, {}};
 }
 
 CommandLine Reading(Request request, std::string_view option, std::span<const std::string_view> rest) {
   const std::string asked(option);
-  if (rest.empty()) return Wrong(asked + " necesita el nombre y la fecha de nacimiento");
-  if (rest.size() == 1) return Wrong(asked + " necesita la fecha de nacimiento después del nombre");
-  if (rest.size() > 2) return Wrong("sobra el argumento " + Shown(rest[2]));
-  return {request, std::string(rest[0]), std::string(rest[1]), {}};
+  const Operands operands = AfterOption(rest);
+  if (!operands.problem.empty()) return Wrong(operands.problem);
+  const auto& values = operands.values;
+  if (values.empty()) return Wrong(asked + " necesita el nombre y la fecha de nacimiento");
+  if (values.size() == 1) return Wrong(asked + " necesita la fecha de nacimiento después del nombre");
+  if (values.size() > 2) return Wrong("sobra el argumento " + Shown(values[2]));
+  return {request, std::string(values[0]), std::string(values[1]), {}};
+}
+
+CommandLine Unexpected(std::string_view argument) {
+  return Wrong("argumento inesperado " + Shown(argument) +
+               " (el nombre y la fecha van detrás de --texto o --json)");
 }
 
 }  // namespace
@@ -57,9 +95,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   if (first == "-V" || first == "--version") return Alone(Request::kVersion, rest);
   if (first == "--texto") return Reading(Request::kText, first, rest);
   if (first == "--json") return Reading(Request::kJson, first, rest);
+  // No option before the end of the options: as with no arguments at all.
+  if (first == kEndOfOptions) return rest.empty() ? CommandLine{} : Unexpected(rest.front());
   if (first.starts_with('-')) return Wrong("opción desconocida " + Shown(first));
-  return Wrong("argumento inesperado " + Shown(first) +
-               " (el nombre y la fecha van detrás de --texto o --json)");
+  return Unexpected(first);
 }
 
 std::string_view Usage() { return kUsage; }

@@ -9,11 +9,11 @@
 namespace app {
 
 enum class Request {
-  kRun,      // no arguments: the interactive run
+  kRun,      // no arguments, or "--" alone: the interactive run
   kHelp,     // -h, --help
   kVersion,  // -V, --version
-  kText,     // --texto NOMBRE FECHA
-  kJson,     // --json NOMBRE FECHA
+  kText,     // --texto [--] NOMBRE FECHA
+  kJson,     // --json [--] NOMBRE FECHA
   kWrong,    // anything else
 };
 

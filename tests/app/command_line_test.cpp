@@ -31,9 +31,17 @@ TEST(ParseCommandLine, EachRequest) {
       {{"-V"}, Request::kVersion, "", ""},
       {{"--texto", "JUAN PEREZ", "25/12/1960"}, Request::kText, "JUAN PEREZ", "25/12/1960"},
       {{"--json", "JUAN PEREZ", "25/12/1960"}, Request::kJson, "JUAN PEREZ", "25/12/1960"},
-      // Both are taken as given, as the entry takes whatever is typed: empty, or like an option.
+      // Both are taken as given, as the entry takes whatever is typed: empty, or, after the end
+      // of the options, like an option.
       {{"--texto", "", ""}, Request::kText, "", ""},
-      {{"--json", "-h", "--version"}, Request::kJson, "-h", "--version"},
+      {{"--texto", "--", "-JUAN", "25/12/1960"}, Request::kText, "-JUAN", "25/12/1960"},
+      {{"--json", "--", "-h", "--version"}, Request::kJson, "-h", "--version"},
+      {{"--json", "--", "--", "-1"}, Request::kJson, "--", "-1"},
+      {{"--texto", "JUAN", "--", "-1/1/1960"}, Request::kText, "JUAN", "-1/1/1960"},
+      {{"--texto", "JUAN", "1/1/1960", "--"}, Request::kText, "JUAN", "1/1/1960"},
+      {{"--help", "--"}, Request::kHelp, "", ""},
+      {{"-V", "--"}, Request::kVersion, "", ""},
+      {{"--"}, Request::kRun, "", ""},
   };
   for (const Case& c : cases) {
     const app::CommandLine got = app::ParseCommandLine(c.arguments);
@@ -52,7 +60,6 @@ TEST(ParseCommandLine, WrongOnesSayWhatIsWrong) {
   const Case cases[] = {
       {{"--hepl"}, "opción desconocida «--hepl»"},
       {{"-"}, "opción desconocida «-»"},
-      {{"--"}, "opción desconocida «--»"},
       {{"--TEXTO", "A", "B"}, "opción desconocida «--TEXTO»"},
       {{"JUAN", "1/1/1960"},
        "argumento inesperado «JUAN» (el nombre y la fecha van detrás de --texto o --json)"},
@@ -63,6 +70,20 @@ TEST(ParseCommandLine, WrongOnesSayWhatIsWrong) {
       {{"--texto", "JUAN", "1/1/1960", "X", "Y"}, "sobra el argumento «X»"},
       {{"--help", "--version"}, "sobra el argumento «--version»"},
       {{"-V", ""}, "sobra el argumento «»"},
+      {{"--help", "--", "--"}, "sobra el argumento «--»"},
+      {{"--", "--texto", "JUAN", "1/1/1960"},
+       "argumento inesperado «--texto» (el nombre y la fecha van detrás de --texto o --json)"},
+      {{"--texto", "--", "JUAN", "1/1/1960", "--"}, "sobra el argumento «--»"},
+      {{"--texto", "--"}, "--texto necesita el nombre y la fecha de nacimiento"},
+      // Before "--", what looks like an option is never a name or a date: a typo would pass.
+      {{"--texto", "--json", "25/12/1960"},
+       "«--json» parece una opción: un nombre o una fecha así va tras «--»"},
+      {{"--texto", "-JUAN", "25/12/1960"},
+       "«-JUAN» parece una opción: un nombre o una fecha así va tras «--»"},
+      {{"--json", "JUAN", "-1/1/1960"},
+       "«-1/1/1960» parece una opción: un nombre o una fecha así va tras «--»"},
+      {{"--json", "-", "1/1/1960"}, "«-» parece una opción: un nombre o una fecha así va tras «--»"},
+      {{"--texto", "--help"}, "«--help» parece una opción: un nombre o una fecha así va tras «--»"},
       // A control byte in an argument would act on the terminal that shows the message.
       {{"\x1b[2J\a"}, "argumento inesperado «?[2J?» (el nombre y la fecha van detrás de --texto o --json)"},
   };

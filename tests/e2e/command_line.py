@@ -113,6 +113,8 @@ WRONG = [
     (["--help", "de más"], "«de más»"),
     (["-V", "-h"], "«-h»"),
     (["--bad\x1b[2J"], "«--bad?[2J»"),
+    (["--texto", "--json", "25/12/1960"], "«--json»"),
+    (["--texto", "-JUAN", "25/12/1960"], "«-JUAN»"),
 ]
 
 
@@ -136,6 +138,10 @@ def reading_without_terminal(program):
     check("--texto: lines of 80 columns at most, no control, box or block", plain_lines_problem(out) is None,
           plain_lines_problem(out))
     check("--texto: ends with one line end", out.endswith(".\n") and not out.endswith("\n\n"))
+    dashed = run(program, ["--texto", "--", "-JUAN", "25/12/1960"])
+    check("--texto -- -JUAN: the reading of the name -JUAN",
+          dashed.returncode == 0 and dashed.stdout.startswith("NOMBRE Y APELLIDOS = -JUAN\n".encode()),
+          f"status {dashed.returncode}, stdout {dashed.stdout[:80]!r}, stderr {dashed.stderr!r}")
     data = run(program, ["--json", *JUAN])
     try:
         reading = json.loads(data.stdout.decode("utf-8"))
