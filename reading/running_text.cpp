@@ -47,12 +47,6 @@ std::string Unwrapped(std::span<const cp437::Text> lines) {
   return Unwrapped(joined);
 }
 
-std::size_t Columns(std::string_view utf8) {
-  std::size_t columns = 0;
-  for (char c : utf8) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return columns;
-}
-
 std::vector<std::string> Wrapped(std::string_view paragraph, std::size_t width) {
   std::vector<std::string> lines;
   std::string line;
@@ -62,7 +56,7 @@ std::vector<std::string> Wrapped(std::string_view paragraph, std::size_t width) 
     const std::string_view word = paragraph.substr(at, blank - at);
     at = blank + 1;
     if (word.empty()) continue;
-    if (!line.empty() && Columns(line) + 1 + Columns(word) > width) {
+    if (!line.empty() && cp437::Columns(line) + 1 + cp437::Columns(word) > static_cast<int>(width)) {
       lines.push_back(std::move(line));
       line.clear();
     }

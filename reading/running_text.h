@@ -38,10 +38,8 @@ std::string Said(Write&& write) {
   return Unwrapped(out.text());
 }
 
-// Number of columns of a UTF-8 text of code page glyphs: one per character.
-std::size_t Columns(std::string_view utf8);
-
-// `paragraph` cut at blanks into lines of at most `width` columns; a longer word has its own line.
+// `paragraph`, a text of code page glyphs, cut at blanks into lines of at most `width` columns;
+// a longer word has its own line.
 std::vector<std::string> Wrapped(std::string_view paragraph, std::size_t width);
 
 }  // namespace reading

@@ -8,15 +8,9 @@
 namespace testing_support {
 namespace {
 
-std::size_t Columns(std::string_view utf8) {
-  std::size_t n = 0;
-  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
-std::string Padded(std::string_view utf8, std::size_t width) {
+std::string Padded(std::string_view utf8, int width) {
   std::string s(utf8);
-  for (std::size_t n = Columns(utf8); n < width; ++n) s += ' ';
+  for (int n = cp437::Columns(utf8); n < width; ++n) s += ' ';
   return s;
 }
 

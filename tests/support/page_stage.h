@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/code_page.h"
 #include "console/console.h"
 #include "numerology/person_record.h"
 #include "pages/run.h"
@@ -49,13 +50,9 @@ struct PageStage {
 // A row of a framed page as it reads once the frame is drawn over it: `written` is the text
 // the page wrote from column 1, whose first column the frame's left side covers.
 inline std::string FramedRow(std::string_view written) {
-  std::string row = "║";
-  std::size_t columns = 1;
-  for (std::size_t i = 1; i < written.size(); ++i) {
-    row += written[i];
-    columns += (static_cast<unsigned char>(written[i]) & 0xC0) != 0x80;
-  }
-  for (; columns < 78; ++columns) row += ' ';
+  const std::string_view shown = written.empty() ? written : written.substr(1);
+  std::string row = "║" + std::string(shown);
+  for (int columns = 1 + cp437::Columns(shown); columns < 78; ++columns) row += ' ';
   return row + "║";
 }
 
