@@ -115,6 +115,8 @@ fi
 
 echo "setup: installing with apt-get for $what: ${needed[*]}"
 export DEBIAN_FRONTEND=noninteractive
+# sudo's env_reset drops what is exported, so through sudo it goes on the command line.
+[ ${#sudo[@]} -eq 0 ] || sudo+=(DEBIAN_FRONTEND=noninteractive)
 if ! "${sudo[@]}" "${apt[@]}" update -qq || ! "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${needed[@]}"; then
   echo "setup: apt-get could not install them; the command was:" >&2
   by_hand "${sudo:+sudo }" >&2

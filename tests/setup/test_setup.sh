@@ -19,6 +19,7 @@ EOF
 cat >"$fake/apt-get" <<'EOF'
 #!/bin/bash
 echo "apt-get $*" >>"$FAKE/log"
+echo "${DEBIAN_FRONTEND-unset}" >>"$FAKE/frontend"
 [ -e "$FAKE/apt-fails" ] && exit 100
 if [[ " $* " == *" install "* ]]; then
   for a in "$@"; do [[ $a == -* || $a == install || $a == *=* ]] || echo "$a" >>"$FAKE/installed"; done
@@ -30,7 +31,11 @@ cat >"$fake/sudo" <<'EOF'
 [ "$1" = -n ] && shift
 if [ "$1" = true ]; then [ -e "$FAKE/sudo-asks" ] && exit 1; exit 0; fi
 echo "sudo $*" >>"$FAKE/log"
-"$@"
+# As sudo's env_reset does: the caller's DEBIAN_FRONTEND is dropped; NAME=value before the
+# command is set.
+assignments=()
+while [[ $1 == *=* ]]; do assignments+=("$1"); shift; done
+exec env -u DEBIAN_FRONTEND "${assignments[@]}" "$@"
 EOF
 cat >"$fake/id" <<'EOF'
 #!/bin/bash
@@ -39,7 +44,8 @@ EOF
 chmod +x "$fake"/*
 
 # A case: the uid, the installed packages, extra conditions; runs setup with no terminal on
-# its standard input and leaves its status, output and the log of calls in $out.
+# its standard input and leaves its status, output, the log of calls and the DEBIAN_FRONTEND
+# each apt-get saw, once each, in $status, $out, $log and $frontends.
 run_case() {
   local uid=$1 installed=$2
   shift 2
@@ -54,6 +60,7 @@ run_case() {
   status=0
   out=$(PATH="$fake:$path_rest" "$setup" "$@" </dev/null 2>&1) || status=$?
   log=$(cat "$FAKE/log")
+  frontends=$(sort -u "$FAKE/frontend" 2>/dev/null || true)
 }
 conditions=()
 path_rest=$PATH
@@ -71,11 +78,13 @@ grep -q "install -y -qq --no-install-recommends g++ libncurses-dev$" <<<"$log" |
 grep -q '^apt-get .*update' <<<"$log" || fail "root: no apt-get update before the install: $log"
 ! grep -q '^sudo' <<<"$log" || fail "root went through sudo: $log"
 grep -q "installing .*: g++ libncurses-dev" <<<"$out" || fail "root: did not say what it installs: $out"
+[ "$frontends" = noninteractive ] || fail "root: apt-get saw DEBIAN_FRONTEND '$frontends'"
 
 # Not root, sudo without a password: the same through sudo -n.
 run_case 1000 "cmake make pkg-config g++" run
-[ "$status" = 0 ] && grep -q '^sudo apt-get .*install .* libncurses-dev$' <<<"$log" ||
+[ "$status" = 0 ] && grep -q '^sudo .*apt-get .*install .* libncurses-dev$' <<<"$log" ||
   fail "sudo -n: status $status, log: $log"
+[ "$frontends" = noninteractive ] || fail "sudo -n: apt-get saw DEBIAN_FRONTEND '$frontends'"
 
 # Not root, sudo wants a password, and no terminal to type it on: the command to run instead.
 conditions=(sudo-asks)
