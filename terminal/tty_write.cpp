@@ -71,9 +71,10 @@ void WriteAll(int fd, std::string_view bytes) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    // A descriptor someone else made non-blocking: wait a while for room, but never spin.
+    // A descriptor someone else made non-blocking: a slow reader is waited for, however slow,
+    // as a blocking write would; a reader gone shows in the next write.
     pollfd out{fd, POLLOUT, 0};
-    if (n < 0 && errno == EAGAIN && poll(&out, 1, 1000) == 1 && (out.revents & POLLOUT)) continue;
+    if (n < 0 && errno == EAGAIN && (poll(&out, 1, -1) >= 0 || errno == EINTR)) continue;
     throw console::ConsoleFailure(console::ConsoleFailure::kWriteFailed, "al escribir en la pantalla");
   }
 }
