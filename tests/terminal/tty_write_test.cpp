@@ -1,7 +1,8 @@
 #include "terminal/tty_write.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -58,7 +59,8 @@ TEST(WriteAll, AReaderGoneIsAFailedWrite) {
   SmallPipe pipe;
   close(pipe.read_fd);
   pipe.read_fd = -1;
-  struct sigaction ignore {}, previous{};
+  struct sigaction ignore {};
+  struct sigaction previous {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &previous);
   try {
