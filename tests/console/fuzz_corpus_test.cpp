@@ -41,7 +41,8 @@ TEST(FuzzCorpus, WhatTheLineHolds) {
       {"ten-thousand-characters", std::string(126, 'A')},
   };
   for (const Case& c : cases) {
-    const auto result = fuzz_support::RunLine(Contents(kCorpus / c.file));
+    // Typed in one go: a pause would make an Esc inside them a key of its own.
+    const auto result = fuzz_support::RunLine(Contents(kCorpus / c.file), false);
     EXPECT_EQ(result.line, c.line) << c.file;
   }
 }

@@ -39,11 +39,11 @@ inline std::string CheckOutput(std::string_view bytes) {
   return "";
 }
 
-// A keyboard whose bytes are fixed in advance; a pause (the decoder's timeout) falls after
-// some of them, chosen from the bytes themselves so that a case replays the same way.
+// A keyboard whose bytes are fixed in advance; with `pauses`, a pause (the decoder's timeout)
+// falls after some of them, chosen from the bytes themselves so that a case replays the same way.
 class DecodedKeyboard : public console::Backend {
  public:
-  explicit DecodedKeyboard(std::string_view bytes) : bytes_(bytes) {
+  DecodedKeyboard(std::string_view bytes, bool pauses) : bytes_(bytes), pauses_(pauses) {
     for (unsigned char c : bytes.substr(0, 4)) seed_ = seed_ * 31 + c;
   }
 
@@ -60,7 +60,7 @@ class DecodedKeyboard : public console::Backend {
       std::vector<console::Key> out;
       if (at_ < bytes_.size()) {
         decoder_.Feed(bytes_.substr(at_, 1), out);
-        if (((std::uint64_t{++at_} * 2654435761u + seed_) >> 29) == 0) decoder_.Timeout(out);
+        if (PauseAfter(++at_)) decoder_.Timeout(out);
       } else if (decoder_.TimeoutMs() >= 0) {
         decoder_.Timeout(out);
       } else {
@@ -78,6 +78,14 @@ class DecodedKeyboard : public console::Backend {
     return key;
   }
 
+  // About one byte in eight, by a hash that wraps at 32 bits on every platform: a wider one
+  // would never pause.
+  bool PauseAfter(std::size_t at) const {
+    if (!pauses_) return false;
+    const std::uint32_t hash = static_cast<std::uint32_t>(at) * 2654435761u + seed_;
+    return (hash >> 29) == 0;
+  }
+
   void Break(const char* what) {
     if (broken_.empty()) broken_ = what;
   }
@@ -87,6 +95,7 @@ class DecodedKeyboard : public console::Backend {
   std::string_view bytes_;
   std::size_t at_ = 0;
   std::size_t waits_ = 0;
+  bool pauses_;
   std::uint32_t seed_ = 0;
   console::KeyDecoder decoder_;
   console::Capabilities caps_ = console::XtermCapabilities();
@@ -100,14 +109,14 @@ struct LineResult {
   std::string line;    // the code page bytes of the line read
 };
 
-// Types `bytes` at the name prompt, then spends the rest on key waits.
-inline LineResult RunLine(std::string_view bytes) {
+// Types `bytes` at the name prompt, then spends the rest on key waits; `pauses` as the keyboard's.
+inline LineResult RunLine(std::string_view bytes, bool pauses = true) {
   LineResult result;
   const auto broken = [&](const char* what) {
     result.broken = what;
     return result;
   };
-  DecodedKeyboard keyboard(bytes);
+  DecodedKeyboard keyboard(bytes, pauses);
   console::Console con(keyboard);
   con.SetTextColour(14);
   con.SetBackground(1);
