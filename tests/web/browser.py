@@ -218,7 +218,8 @@ class Browser:
         return self.logs
 
     def errors(self):
-        return [e for e in self.console_entries() if e["level"] in ("SEVERE", "WARNING")]
+        return [e for e in self.console_entries()
+                if e["level"] == "SEVERE" or (e["level"] == "WARNING" and not load_note(e))]
 
     def screenshot_png(self):
         return self.driver.get_screenshot_as_png()
@@ -228,6 +229,12 @@ class Browser:
         return self.js("""
             const r = document.querySelector('#screen .xterm-screen').getBoundingClientRect();
             return {left: r.left, top: r.top, width: r.width, height: r.height, ratio: devicePixelRatio};""")
+
+
+def load_note(entry):
+    """xterm.js's note that a drawing task ran late: it says how busy the machine was, not
+    that anything went wrong, and a loaded machine makes it at random."""
+    return "task queue exceeded allotted deadline" in entry["message"]
 
 
 def screen_image(page):
