@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -91,16 +92,18 @@ class TerminalBackend final : public console::Backend {
         terminfo_(Terminfo::Load(out_)),
         description_(Describe(terminfo_.get())),
         restore_(description_.reset + std::string(kPasteOff)),
+        leave_(restore_ + description_.caps.cup(console::Screen::kRows - 1, 0) + "\r\n"),
         output_(out_),
         modes_(in_),
-        signals_(in_, modes_.saved(), output_.fd(), restore_),
+        signals_(in_, modes_.saved(), output_.fd(), leave_),
         decoder_(description_.keys),
         // Only a controlling terminal sends SIGWINCH.
         resizes_signalled_(tcgetpgrp(in_) != -1) {
     EnterRaw();
   }
 
-  ~TerminalBackend() override { Restore(); }
+  // Unwinding, the run did not reach its closing notice.
+  ~TerminalBackend() override { Restore(std::uncaught_exceptions() > 0); }
 
   void Show(const console::Screen& screen) override {
     HandleSignals();
@@ -128,11 +131,13 @@ class TerminalBackend final : public console::Backend {
     state_.RedrawAll();
   }
 
-  void Restore() noexcept {
+  // The closing notice keeps the cursor where it ends; any other way out leaves it on a line of
+  // its own below the screen, so that what the shell writes next does not land in the drawing.
+  void Restore(bool below_screen = true) noexcept {
     if (restored_) return;
     restored_ = true;
     const TtouIgnored from_background;
-    WriteWaiting(output_.fd(), restore_, signals_.fd(), EndAsked);
+    WriteWaiting(output_.fd(), below_screen ? leave_ : restore_, signals_.fd(), EndAsked);
     modes_.Restore();
   }
 
@@ -215,6 +220,7 @@ class TerminalBackend final : public console::Backend {
   const std::unique_ptr<Terminfo> terminfo_;  // null when drawing with the built-in description
   const Description description_;
   const std::string restore_;
+  const std::string leave_;  // restore_, then a line below the screen
   OwnOutput output_;
   TerminalModes modes_;
   SignalPipe signals_;

@@ -232,6 +232,10 @@ expect_paste_mode_off() {
 }
 pasted_plain() { screen | tr -d '\n' | grep -qF -- "${SHELL_MARK}zz"; }
 mark_shown() { screen | tr -d '\n' | grep -qF -- "$SHELL_MARK"; }
+# After an ending other than the closing notice the shell's next words begin a line of their
+# own below the drawing, on the last row of an 80x25 window.
+mark_on_last_row() { [[ "$(row 25)" == "$SHELL_MARK"* ]]; }
+expect_mark_below_screen() { poll mark_on_last_row || fail "the shell's mark is not at the start of row 25: $(screen)"; }
 
 # The foreground, background and weight in force after the SGR codes of a captured row.
 attributes_before() {

@@ -26,6 +26,7 @@ for sig in TERM HUP INT QUIT; do
     kill -s "$sig" "$PID"
     expect_status $((128 + $(kill -l "$sig")))
     expect_terminal_restored
+    expect_mark_below_screen
   done
 done
 
@@ -35,6 +36,7 @@ for sig in USR1 USR2 ALRM PROF VTALRM IO PWR STKFLT XCPU XFSZ RTMIN RTMIN+1 RTMA
   kill -s "$sig" "$PID"
   expect_status $((128 + $(kill -l "$sig")))
   expect_terminal_restored
+  expect_mark_below_screen
 done
 
 for sig in SEGV ABRT; do
@@ -50,5 +52,6 @@ for sig in SEGV ABRT; do
     [ "$status" = $((128 + $(kill -l "$sig"))) ] || fail "status $status after SIG$sig"
   fi
   expect_terminal_restored
+  expect_mark_below_screen
 done
 echo PASS
