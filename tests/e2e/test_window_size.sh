@@ -65,7 +65,7 @@ start=${EPOCHREALTIME/./}
 for ((i = 0; i < 200; i++)); do
   size=${sizes[i % ${#sizes[@]}]}
   resize "${size%x*}" "${size#*x}"
-  sleep 0.006
+  sleep 0.006 # spaces the storm out so that the program sees many of its sizes, not just the last
 done
 echo "   200 resizes in $(((${EPOCHREALTIME/./} - start) / 1000)) ms"
 resize 80 25
