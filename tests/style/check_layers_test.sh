@@ -33,17 +33,23 @@ cases=(
   "CMakeLists.txt|1|target_link_libraries(vidorazo_console PRIVATE PkgConfig::NCURSESW)|vidorazo_console links ncurses"
 )
 failed=0
+# The check must fail on the planted copy and name `expected` in its report.
+expect_report() {
+  local what=$1 expected=$2 out
+  if out=$("$here/check_layers.sh" "$work/tree"); then
+    echo "FAIL: $what passed"
+    failed=1
+  elif [[ $out != *"$expected"* ]]; then
+    echo "FAIL: $what: wanted \"$expected\", got: $out"
+    failed=1
+  fi
+}
+
 for c in "${cases[@]}"; do
   IFS='|' read -r file after planted expected <<<"$c"
   fresh_copy
   sed -i "${after}a\\$planted" "$work/tree/$file"
-  if out=$("$here/check_layers.sh" "$work/tree"); then
-    echo "FAIL: $planted in $file passed"
-    failed=1
-  elif [[ $out != *"$expected"* ]]; then
-    echo "FAIL: $planted in $file: wanted \"$expected\", got: $out"
-    failed=1
-  fi
+  expect_report "$planted in $file" "$expected"
 done
 
 # A CMakeLists, a change to it (sed script), the report expected. The app's library and the
@@ -65,13 +71,7 @@ for c in "${edits[@]}"; do
   IFS='|' read -r cmake_file script expected <<<"$c"
   fresh_copy
   sed -i "$script" "$work/tree/$cmake_file"
-  if out=$("$here/check_layers.sh" "$work/tree"); then
-    echo "FAIL: $script passed"
-    failed=1
-  elif [[ $out != *"$expected"* ]]; then
-    echo "FAIL: $script: wanted \"$expected\", got: $out"
-    failed=1
-  fi
+  expect_report "$script" "$expected"
 done
 
 # What a header of a folder with no library includes counts for the programs that include it,
@@ -92,10 +92,6 @@ cat >>"$work/tree/CMakeLists.txt" <<'EOF'
 add_executable(vidorazo_reader ${CMAKE_CURRENT_SOURCE_DIR}/reading/main.cpp)
 target_link_libraries(vidorazo_reader PRIVATE vidorazo_reading)
 EOF
-if out=$("$here/check_layers.sh" "$work/tree") ||
-  [[ $out != *"vidorazo_reader includes flow's headers but does not link vidorazo_flow"* ]]; then
-  echo "FAIL: a second program: $out"
-  failed=1
-fi
+expect_report "a second program" "vidorazo_reader includes flow's headers but does not link vidorazo_flow"
 [ "$failed" -eq 0 ] || exit 1
 echo "PASS"
