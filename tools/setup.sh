@@ -16,9 +16,9 @@ profile_packages() {
     package) echo @run dpkg-dev ;;
     # Everything `make test` runs: unit tests, the program in tmux and on ptys, valgrind, the
     # tools' own tests (pyte for the byte counts, PIL and the font for the pictures), the manual
-    # page and the Debian package (lintian, hardening-check).
+    # page and the Debian package (lintian, hardening-check), and the web edition in Chromium.
     test) echo @package libgtest-dev tmux python3 python3-pyte python3-pil fonts-dejavu-core valgrind \
-      man-db groff-base lintian devscripts ;;
+      man-db groff-base lintian devscripts @web ;;
     bench) echo @run libbenchmark-dev python3 python3-pyte time ;;
     pictures) echo @run tmux python3 python3-pil fonts-dejavu-core ;;
     fuzz) echo @run clang libclang-rt-dev ;;
