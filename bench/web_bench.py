@@ -85,14 +85,11 @@ def main():
         raise SystemExit("web_bench: no site in %s (make web builds it)" % args.site)
     browser.find_tools()
     work = browser.tempfile.mkdtemp(prefix="vz-web-bench-")
-    site = browser.Site(args.site)
-    page = browser.Browser(work)
     try:
-        page.open(site.url)  # the first start of a browser profile is not what a visitor waits for
-        runs = [play(page, site.url) for _ in range(args.runs)]
+        with browser.Site(args.site) as site, browser.Browser(work) as page:
+            page.open(site.url)  # the first start of a browser profile is not what a visitor waits for
+            runs = [play(page, site.url) for _ in range(args.runs)]
     finally:
-        page.close()
-        site.close()
         browser.shutil.rmtree(work, ignore_errors=True)
     key_ms = [ms for _, keys, _ in runs for ms in keys]
     table = rows([first for first, _, _ in runs], key_ms, len(key_ms), site_bytes(args.site), runs[0][2])

@@ -105,7 +105,17 @@ def expected_screens(run_screens, work, name="JUAN PEREZ", date="25/12/1960", an
     return screens
 
 
-class Site:
+class Closing:
+    """`with` closes it at the end of the block, however the block ends."""
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.close()
+
+
+class Site(Closing):
     """The site served on 127.0.0.1 from `folder` until closed."""
 
     def __init__(self, folder):
@@ -119,7 +129,7 @@ class Site:
         self.server.server_close()
 
 
-class Browser:
+class Browser(Closing):
     """A headless Chromium with a new profile; `mobile` emulates a phone of that CSS size."""
 
     def __init__(self, work, width=1280, height=900, mobile=False, extra_args=()):
@@ -277,6 +287,11 @@ def check_screen(browser, expected, label):
 def expect(condition, what):
     if not condition:
         raise TestFailure(what)
+
+
+def run(test):
+    """Runs test(site, run_screens, work) and exits with its outcome as the status."""
+    sys.exit(main(test))
 
 
 def main(test):

@@ -3,7 +3,6 @@
 Spanish title, the line under the screen, the keyboard's name, every row of the screen as the
 model has it, and the words of each new screen in a live region; at the end, the "Otra persona"
 button."""
-import sys
 
 import browser
 from browser import Browser, Site, expect
@@ -52,9 +51,7 @@ def spoken(nodes):
 
 def test(site_dir, run_screens, work):
     screens = browser.expected_screens(run_screens, work)
-    site = Site(site_dir)
-    page = Browser(work)
-    try:
+    with Site(site_dir) as site, Browser(work) as page:
         expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
         nodes = tree(page)
         roots = [name for role, name, _ in nodes if role == "RootWebArea"]
@@ -85,10 +82,7 @@ def test(site_dir, run_screens, work):
         expect(state == "ended", "the run did not end (state %s)" % state)
         check_rows(page, screens[-1], "closing screen")
         expect(("button", "Otra persona", None) in tree(page), "no \"Otra persona\" button in the tree")
-    finally:
-        page.close()
-        site.close()
 
 
 if __name__ == "__main__":
-    sys.exit(browser.main(test))
+    browser.run(test)

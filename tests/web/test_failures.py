@@ -3,7 +3,6 @@
 WebAssembly, and an exception inside a run. Each time a Spanish message stands in the page,
 announced as an alert, and the page is not left loading."""
 import os
-import sys
 
 import browser
 from browser import Browser, Site, expect
@@ -55,34 +54,24 @@ def check_message(page, start, detail, label):
 
 
 def test(site_dir, run_screens, work):
-    page = Browser(work)
-    try:
+    with Browser(work) as page:
         for change, name, start, detail in SITE_CASES:
-            site = Site(site_with(site_dir, work, change, name))
-            try:
+            with Site(site_with(site_dir, work, change, name)) as site:
                 page.driver.get(site.url)
                 check_message(page, start, detail, "%s %s" % (name, change))
-            finally:
-                site.close()
 
-        site = Site(site_dir)
-        page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": BREAK_FIRST_FRAME})
-        page.driver.get(site.url)
-        check_message(page, "El programa se detuvo por un error interno", "fallo de prueba", "a throw in the run")
-    finally:
-        page.close()
+        with Site(site_dir) as site:
+            page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": BREAK_FIRST_FRAME})
+            page.driver.get(site.url)
+            check_message(page, "El programa se detuvo por un error interno", "fallo de prueba", "a throw in the run")
 
     # As in browsers whose hardened modes take WebAssembly away.
-    page = Browser(work)
-    try:
+    with Site(site_dir) as site, Browser(work) as page:
         page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "delete globalThis.WebAssembly;"})
         page.driver.get(site.url)
         check_message(page, "Este navegador no puede ejecutar WebAssembly", "", "no WebAssembly")
         expect(page.errors() == [], "the console has errors without WebAssembly: %s" % page.errors())
-    finally:
-        page.close()
-        site.close()
 
 
 if __name__ == "__main__":
-    sys.exit(browser.main(test))
+    browser.run(test)

@@ -4,7 +4,6 @@ a function key at the title (its scan code dropped when the entry starts); Esc a
 while the name is typed, with Ñ and é in it; an arrow key passing two pages (0, then its scan
 code); Ctrl-C as an ordinary key; N at the question. Every screen is compared with the model of
 the same run. The keys that would reload or leave the page stay the browser's."""
-import sys
 
 import browser
 from browser import Browser, Site, check_screen, expect
@@ -52,9 +51,7 @@ def check_browser_keys(page, screen):
 def test(site_dir, run_screens, work):
     screens = browser.expected_screens(run_screens, work, NAME, "25/12/1960", "N")
     question = next(i for i, s in enumerate(screens) if any("¿" in row for row in s))
-    site = Site(site_dir)
-    page = Browser(work)
-    try:
+    with Site(site_dir) as site, Browser(work) as page:
         expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
         page.js(RECORD_KEYS)
         page.send(Keys.F1)
@@ -84,10 +81,7 @@ def test(site_dir, run_screens, work):
                "the run ended at screen %d of %d (state %s)" % (index + 1, len(screens), state))
         check_screen(page, screens[-1], "closing screen")
         expect(page.errors() == [], "the console has errors: %s" % page.errors())
-    finally:
-        page.close()
-        site.close()
 
 
 if __name__ == "__main__":
-    sys.exit(browser.main(test))
+    browser.run(test)

@@ -77,50 +77,43 @@ def check_drawn_whole(page, reference, label):
 
 def test(site_dir, run_screens, work):
     screens = browser.expected_screens(run_screens, work)
-    site = Site(site_dir)
-    page = Browser(work, 1280, 900)
-    try:
-        expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
-        check_screen(page, screens[0], "title screen")
-        g = geometry(page)
-        expect(g["focused"], "the keyboard is not focused on load")
-        check_fit(g, "1280x900")
-        reference = g
-        shares = browser.colour_shares(browser.screen_image(page), (14, 1))
-        for width, height in ((1600, 500), (600, 1000), (1024, 768)):
-            page.driver.set_window_size(width, height)
+    with Site(site_dir) as site:
+        with Browser(work, 1280, 900) as page:
+            expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
+            check_screen(page, screens[0], "title screen")
             g = geometry(page)
-            check_fit(g, "%dx%d" % (width, height))
-            check_aspect(g, reference, "%dx%d" % (width, height))
-            check_drawn_whole(page, shares, "%dx%d" % (width, height))
-        expect(page.errors() == [], "the console has errors: %s" % page.errors())
-    finally:
-        page.close()
+            expect(g["focused"], "the keyboard is not focused on load")
+            check_fit(g, "1280x900")
+            reference = g
+            shares = browser.colour_shares(browser.screen_image(page), (14, 1))
+            for width, height in ((1600, 500), (600, 1000), (1024, 768)):
+                page.driver.set_window_size(width, height)
+                g = geometry(page)
+                check_fit(g, "%dx%d" % (width, height))
+                check_aspect(g, reference, "%dx%d" % (width, height))
+                check_drawn_whole(page, shares, "%dx%d" % (width, height))
+            expect(page.errors() == [], "the console has errors: %s" % page.errors())
 
-    for width, height in ((360, 740), (740, 360)):
-        page = Browser(work, width, height, mobile=True)
-        label = "phone %dx%d" % (width, height)
-        try:
-            expect(page.open(site.url) == "waiting", "%s: the page did not start: %s" % (label, page.message()))
-            check_screen(page, screens[0], label + ", title screen")
-            g = geometry(page)
-            check_fit(g, label)
-            check_aspect(g, reference, label)
-            check_drawn_whole(page, shares, label)
-            page.js("document.activeElement.blur()")
-            expect(not geometry(page)["focused"], "%s: the keyboard kept the focus" % label)
-            x, y = (g["left"] + g["right"]) / 2, (g["top"] + g["bottom"]) / 2
-            for kind in ("touchStart", "touchEnd"):
-                points = [{"x": x, "y": y}] if kind == "touchStart" else []
-                page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
-            expect(geometry(page)["focused"], "%s: a tap on the console does not focus the keyboard" % label)
-            page.send("x")
-            check_screen(page, screens[1], label + ", a key typed after the tap")
-            expect(page.errors() == [], "%s: the console has errors: %s" % (label, page.errors()))
-        finally:
-            page.close()
-    site.close()
+        for width, height in ((360, 740), (740, 360)):
+            label = "phone %dx%d" % (width, height)
+            with Browser(work, width, height, mobile=True) as page:
+                expect(page.open(site.url) == "waiting", "%s: the page did not start: %s" % (label, page.message()))
+                check_screen(page, screens[0], label + ", title screen")
+                g = geometry(page)
+                check_fit(g, label)
+                check_aspect(g, reference, label)
+                check_drawn_whole(page, shares, label)
+                page.js("document.activeElement.blur()")
+                expect(not geometry(page)["focused"], "%s: the keyboard kept the focus" % label)
+                x, y = (g["left"] + g["right"]) / 2, (g["top"] + g["bottom"]) / 2
+                for kind in ("touchStart", "touchEnd"):
+                    points = [{"x": x, "y": y}] if kind == "touchStart" else []
+                    page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+                expect(geometry(page)["focused"], "%s: a tap on the console does not focus the keyboard" % label)
+                page.send("x")
+                check_screen(page, screens[1], label + ", a key typed after the tap")
+                expect(page.errors() == [], "%s: the console has errors: %s" % (label, page.errors()))
 
 
 if __name__ == "__main__":
-    sys.exit(browser.main(test))
+    browser.run(test)

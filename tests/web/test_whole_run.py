@@ -60,9 +60,7 @@ def check_policy(page):
 def test(site_dir, run_screens, work):
     screens = browser.expected_screens(run_screens, work)
     question = next(i for i, s in enumerate(screens) if any("¿" in row for row in s))
-    site = Site(site_dir)
-    page = Browser(work)
-    try:
+    with Site(site_dir) as site, Browser(work) as page:
         expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
         check_screen(page, screens[0], "title screen")
         check_cells(page, 0, "title screen")
@@ -97,10 +95,7 @@ def test(site_dir, run_screens, work):
         page.send("x")
         check_screen(page, screens[1], "introduction of the second run")
         expect(page.errors() == [], "the console has errors: %s" % page.errors())
-    finally:
-        page.close()
-        site.close()
 
 
 if __name__ == "__main__":
-    sys.exit(browser.main(test))
+    browser.run(test)
