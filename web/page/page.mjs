@@ -121,6 +121,56 @@ class KeyboardQueue {
   }
 }
 
+// Text inserted with no key the terminal read, as phone keyboards and input methods insert it,
+// passed on as typed: xterm.js leaves such input events alone in screen reader mode. Text a key
+// down already passed on is not passed again, nor is what xterm.js passes itself: the text of a
+// composition, and after a key down it cannot read (keyCode 229) what that key changed in its
+// textarea, both read a moment after the event, so text inserted then is checked after them.
+class InsertedText {
+  constructor(terminal, box) {
+    this.terminal = terminal;
+    this.passed = '';      // the tail of what the terminal passed on
+    this.count = 0;        // how much it ever passed on
+    this.keyMark = 0;      // that count at the last key down
+    this.checked = 0;      // and after the last inserted text was passed on or found passed
+    this.later = false;    // whether xterm.js may still pass on text of its own
+    this.composing = false;
+    terminal.onData((data) => {
+      this.passed = (this.passed + data).slice(-1024);
+      this.count += data.length;
+    });
+    // On the box, so that it is seen before the terminal's own handler on its textarea.
+    box.addEventListener('keydown', (event) => {
+      this.keyMark = this.count;
+      this.later = event.keyCode === 229;
+    }, true);
+    const textarea = terminal.textarea;
+    textarea.addEventListener('compositionstart', () => { this.composing = true; });
+    textarea.addEventListener('compositionend', () => {
+      this.composing = false;
+      this.later = true;
+    });
+    textarea.addEventListener('input', (event) => this.inserted(event));
+  }
+
+  // What the terminal passed on since the count was `mark`.
+  since(mark) {
+    return this.passed.slice(Math.max(0, this.passed.length - (this.count - mark)));
+  }
+
+  inserted(event) {
+    if (event.inputType !== 'insertText' || !event.data || event.isComposing || this.composing) return;
+    const text = event.data;
+    const mark = this.keyMark;
+    const pass = () => {
+      if (!this.since(Math.max(mark, this.checked)).includes(text)) this.terminal.input(text, true);
+      this.checked = this.count;
+    };
+    if (this.later) setTimeout(pass, 0);
+    else pass();
+  }
+}
+
 // The terminal the run writes to, with the count of writes it has not yet parsed.
 class Display {
   constructor(terminal) {
@@ -308,6 +358,7 @@ async function start() {
       keyboard.push(data);
     });
     display.announce = () => announcer.update(screenRows(terminal), typedCharacter);
+    new InsertedText(terminal, screenBox);
     program = await compiled;
     performance.mark('vidorazo-program');
   } catch (error) {
