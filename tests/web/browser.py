@@ -14,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import urllib.parse
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "web"))
@@ -116,23 +117,49 @@ class Closing:
 
 
 class Site(Closing):
-    """The site served on 127.0.0.1 from `folder` until closed."""
+    """The site served on 127.0.0.1 from `folder` until closed. Requests for the files named in
+    `held` are answered only after release(), and not at all once it is closed."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, held=()):
         self.server = serve.make_server(folder, 0, quiet=True)
+        self.gate = threading.Event()
+        self.closed = False
+        if held:
+            self.server.RequestHandlerClass = held_back(self.server.RequestHandlerClass, set(held), self)
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
         self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
 
+    def release(self):
+        self.gate.set()
+
     def close(self):
+        self.closed = True
+        self.gate.set()
         self.server.shutdown()
         self.server.server_close()
 
 
-class Browser(Closing):
-    """A headless Chromium with a new profile; `mobile` emulates a phone of that CSS size."""
+def held_back(handler, names, site):
+    """`handler`, answering requests for `names` only once the site releases them; one the site
+    closes on gets no answer (its browser may be gone)."""
 
-    def __init__(self, work, width=1280, height=900, mobile=False, extra_args=()):
+    class Held(handler):
+        def answer(self, with_body):
+            if urllib.parse.urlsplit(self.path).path.lstrip("/") in names:
+                site.gate.wait()
+                if site.closed:
+                    return
+            super().answer(with_body)
+
+    return Held
+
+
+class Browser(Closing):
+    """A headless Chromium with a new profile; `mobile` emulates a phone of that CSS size;
+    `load_strategy` is how much of a page the driver waits for on get() (WebDriver's names)."""
+
+    def __init__(self, work, width=1280, height=900, mobile=False, extra_args=(), load_strategy="normal"):
         from selenium import webdriver
         from selenium.webdriver.chrome.options import Options
         from selenium.webdriver.chrome.service import Service
@@ -140,6 +167,7 @@ class Browser(Closing):
         chromium, driver = find_tools()
         options = Options()
         options.binary_location = chromium
+        options.page_load_strategy = load_strategy
         flags = ["--headless=new", "--disable-quic", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--disable-default-apps",
                  # WebGL in a headless browser needs the software rasteriser.

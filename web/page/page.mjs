@@ -5,8 +5,10 @@
 //   state   'loading', 'running', 'waiting' (the run waits for a key and its screen is drawn),
 //           'ended' (the closing screen stands) or 'failed' (a message says why)
 //   waits   how many times the run has waited for a key with its screen drawn
-//   terminal, timing.firstScreen (ms from navigation), timing.keyToScreen (ms per key)
-// and the window gets a 'vidorazostate' event at each change of state or waits.
+//   terminal (set once the keyboard is attached, while the page may still be loading),
+//   timing.firstScreen (ms from navigation), timing.keyToScreen (ms per key)
+// and the window gets a 'vidorazostate' event at each change of state or waits, and once the
+// keyboard is attached.
 
 const COLUMNS = 80;
 const ROWS = 25;
@@ -294,11 +296,13 @@ async function importScript(name) {
   }
 }
 
-function openTerminal(Terminal, WebglAddon) {
+// The terminal and its keyboard, as soon as xterm.js is there, so that keys typed while the rest
+// loads wait for the run; drawn with the DOM renderer and a fallback font until then.
+function openTerminal(Terminal) {
   Terminal.strings.promptLabel = 'Teclado de la consola';
   Terminal.strings.tooMuchOutput = 'Pantalla nueva';
   const terminal = new Terminal({
-    cols: COLUMNS, rows: ROWS, scrollback: 0, fontFamily: `"${FONT_FAMILY}", monospace`, fontSize: 16,
+    cols: COLUMNS, rows: ROWS, scrollback: 0, fontFamily: 'monospace', fontSize: 16,
     lineHeight: 1, letterSpacing: 0, theme: THEME, cursorStyle: 'underline', cursorBlink: true,
     screenReaderMode: true, drawBoldTextInBrightColors: true, customGlyphs: true,
   });
@@ -307,8 +311,18 @@ function openTerminal(Terminal, WebglAddon) {
   const liveRegion = terminal.element.querySelector('.live-region');
   liveRegion?.setAttribute('aria-live', 'off');
   liveRegion?.setAttribute('aria-hidden', 'true');
-  // Fitted first with the DOM renderer, whose size changes cost little; then WebGL, which draws
-  // the box and block glyphs seamlessly (without it the DOM renderer still works).
+  terminal.attachCustomKeyEventHandler(routeKey);
+  // A tap must focus the terminal within the gesture, or a phone shows no keyboard.
+  screenBox.addEventListener('pointerup', () => terminal.focus());
+  terminal.focus();
+  return terminal;
+}
+
+// Once the font is loaded: the console's font, fitted first with the DOM renderer, whose size
+// changes cost little; then WebGL, which draws the box and block glyphs seamlessly (without it
+// the DOM renderer still works).
+function dressTerminal(terminal, WebglAddon) {
+  terminal.options.fontFamily = `"${FONT_FAMILY}", monospace`;
   const fitted = {};
   fitTerminal(terminal, fitted);
   try {
@@ -319,12 +333,26 @@ function openTerminal(Terminal, WebglAddon) {
     console.info('Vidorazo: sin WebGL, la consola se dibuja con el DOM');
   }
   fitTerminal(terminal, fitted);
-  terminal.attachCustomKeyEventHandler(routeKey);
   new ResizeObserver(() => fitTerminal(terminal, fitted)).observe(screenBox);
-  // A tap must focus the terminal within the gesture, or a phone shows no keyboard.
-  screenBox.addEventListener('pointerup', () => terminal.focus());
-  terminal.focus();
-  return terminal;
+}
+
+// The keyboard's bytes go to the queue from the moment the terminal opens; the page is told
+// (status.terminal set, state still 'loading') so that type-ahead can be tested.
+function attachKeyboard(terminal, keyboard) {
+  const display = new Display(terminal);
+  status.terminal = terminal;
+  terminal.textarea.addEventListener('keydown', (event) => { display.keyAt = event.timeStamp; }, true);
+  const announcer = new Announcer(document.getElementById('spoken'));
+  let typedCharacter = false;
+  terminal.onData((data) => {
+    if (status.state === 'waiting') setState('running');
+    typedCharacter = /^[^\x00-\x1f\x7f]$/u.test(data);
+    keyboard.push(data);
+  });
+  display.announce = () => announcer.update(screenRows(terminal), typedCharacter);
+  new InsertedText(terminal, screenBox);
+  window.dispatchEvent(new Event('vidorazostate'));
+  return display;
 }
 
 async function start() {
@@ -335,30 +363,20 @@ async function start() {
   let program, display;
   const keyboard = new KeyboardQueue();
   try {
-    const [xterm, webgl, glue, wasmBinary] = await Promise.all([
-      importScript('xterm.mjs'), importScript('addon-webgl.mjs'), importScript('vidorazo.mjs'),
-      loadProgramBytes(), loadFont(),
-    ]);
+    const rest = Promise.all([importScript('addon-webgl.mjs'), importScript('vidorazo.mjs'), loadProgramBytes(), loadFont()]);
+    rest.catch(() => {});  // awaited below; should xterm.js fail first, not an unhandled rejection
+    const xterm = await importScript('xterm.mjs');
+    const terminal = openTerminal(xterm.Terminal);
+    display = attachKeyboard(terminal, keyboard);
+    const [webgl, glue, wasmBinary] = await rest;
     performance.mark('vidorazo-fetched');  // the marks show where the start's time goes
-    // The program compiles while the terminal opens; it calls the page only once it runs.
+    // The program compiles while the terminal is dressed; it calls the page only once it runs.
     const side = programSide(keyboard);
+    side.display = display;
     const compiled = glue.default({ wasmBinary, page: side });
     compiled.catch(() => {});  // awaited below; should the terminal fail first, not an unhandled rejection
-    const terminal = openTerminal(xterm.Terminal, webgl.WebglAddon);
+    dressTerminal(terminal, webgl.WebglAddon);
     performance.mark('vidorazo-terminal');
-    status.terminal = terminal;
-    display = new Display(terminal);
-    side.display = display;
-    terminal.textarea.addEventListener('keydown', (event) => { display.keyAt = event.timeStamp; }, true);
-    const announcer = new Announcer(document.getElementById('spoken'));
-    let typedCharacter = false;
-    terminal.onData((data) => {
-      if (status.state === 'waiting') setState('running');
-      typedCharacter = /^[^\x00-\x1f\x7f]$/u.test(data);
-      keyboard.push(data);
-    });
-    display.announce = () => announcer.update(screenRows(terminal), typedCharacter);
-    new InsertedText(terminal, screenBox);
     program = await compiled;
     performance.mark('vidorazo-program');
   } catch (error) {
@@ -400,6 +418,7 @@ function programSide(keyboard) {
 async function run(program, display, keyboard, again) {
   againButton.hidden = true;
   if (again) keyboard.clear();  // typed at the closing screen: not for the new person
+  display.keyAt = null;  // a key typed ahead is not timed
   display.terminal.reset();
   display.terminal.focus();
   setState('running');
