@@ -25,5 +25,7 @@ inline std::ostream& operator<<(std::ostream& os, const Key& k) {
 inline constexpr std::uint8_t kBackspace = 8;
 inline constexpr std::uint8_t kEnter = 13;
 inline constexpr std::uint8_t kEscape = 27;
+// Ctrl-C, an ordinary key in raw mode; only the terminal's small-window notice gives it a meaning.
+inline constexpr std::uint8_t kCtrlC = 3;
 
 }  // namespace console

@@ -170,6 +170,12 @@ std::vector<int> SignalPipe::Drain() const {
 
 int SignalPipe::ending() { return state.ending; }
 
+bool SignalPipe::pending() {
+  for (int signal = 1; signal < NSIG; ++signal)
+    if (state.came[signal]) return true;
+  return false;
+}
+
 TtouIgnored::TtouIgnored() {
   const struct sigaction ignore = Action(SIG_IGN);
   sigaction(SIGTTOU, &ignore, &previous_);

@@ -31,6 +31,9 @@ class SignalPipe {
   std::vector<int> Drain() const;
   // The first signal that came asking the process to end, 0 while none has.
   static int ending();
+  // Whether a signal came that Drain has not given yet; its byte may be gone, taken by a write
+  // that waited for room.
+  static bool pending();
 
  private:
   void Quiet() const;  // empties the pipe, the flags left as they are

@@ -34,7 +34,6 @@ constexpr std::string_view kPasteOn = "\x1b[?2004h";
 constexpr std::string_view kPasteOff = "\x1b[?2004l";
 constexpr std::string_view kXtermCnorm = "\x1b[?12l\x1b[?25h";
 const char* const kReadPlace = "al leer el teclado";
-constexpr std::uint8_t kCtrlC = 3;  // in raw mode the interrupt key arrives as this byte
 constexpr int kSizeCheckMs = 1000;
 
 int CheckedIn() {
@@ -81,7 +80,7 @@ bool EndAsked() { return SignalPipe::ending() != 0; }
 
 bool HasCtrlC(const std::vector<console::Key>& keys) {
   return std::any_of(keys.begin(), keys.end(),
-                     [](const console::Key& key) { return key.ch == kCtrlC && !key.pasted; });
+                     [](const console::Key& key) { return key.ch == console::kCtrlC && !key.pasted; });
 }
 
 class TerminalBackend final : public console::Backend {
@@ -117,7 +116,8 @@ class TerminalBackend final : public console::Backend {
     for (;;) {
       Show(screen);
       if (const std::optional<console::Key> key = state_.TakeKey()) return *key;
-      AwaitInput();
+      // A signal that came while the frame waited for room is seen by the next Show.
+      if (!SignalPipe::pending()) AwaitInput();
     }
   }
 

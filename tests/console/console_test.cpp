@@ -11,8 +11,8 @@
 namespace {
 
 using console::Console;
+using console::kCtrlC;
 using console::Key;
-using testing_support::kCtrlC;
 using testing_support::RowText;
 using testing_support::ScriptedKeyboard;
 

@@ -24,6 +24,9 @@
       Once the first screen is up the terminal stops taking output (its buffer filled, nothing
       read), and a key makes the program draw; while that write waits, FLOOD (0 unless given)
       SIGWINCH and then SIGNAL are sent: SIGNAL must end the program, the modes given back.
+  pty_probe.py stalled-resize PROGRAM
+      As stalled, but the window shrinks to 60x20 while the write waits, and then the terminal
+      reads again: the program must show the small-window notice with no further key.
   pty_probe.py endkeys PROGRAM RUNS
       RUNS whole runs, the last keys of each streamed as Ctrl-\ and Ctrl-C without a pause
       until the program is gone: each run must end with status 0, however many come after the
@@ -402,6 +405,27 @@ def stalled_case(program, name, flood):
     print(f"ok: {label}")
 
 
+def stalled_resize_case(program):
+    pid, master, slave_name, before, back, report = in_session(program, foreground=True)
+    os.close(back)
+    read_first_screen(master, pid, bytearray())
+    fill_output(slave_name, master, pid)
+    os.write(master, b"x")
+    until(lambda: unread(slave_name) == 0 and state_of(pid) == "S", "the read of the key and a wait", pid)
+    set_size(master, 20, 60)  # its SIGWINCH wakes the waiting write, which then goes on
+    seen = bytearray()
+    until(lambda: read_ready(master, seen) and "demasiado pequeña".encode() in seen,
+          "the small-window notice, with no key after the resize", pid)
+    os.kill(pid, signal.SIGTERM)
+    status = reported_status(report, pid, master)
+    label = f"a resize while a frame waited, then SIGTERM: {how_ended(status)}"
+    if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != signal.SIGTERM:
+        problem(f"{label}; expected signal SIGTERM")
+    if termios.tcgetattr(master) != before:
+        problem(f"{label}; the terminal modes were left changed")
+    print(f"ok: {label}; the notice came with no key")
+
+
 def endkeys_case(program, runs):
     for run in range(runs):
         pid, master, slave_name, before, back, report = in_session(program, foreground=True)
@@ -453,6 +477,8 @@ def main(argv):
         background_case(argv[2], argv[3])
     elif len(argv) in (4, 5) and argv[1] == "stalled":
         stalled_case(argv[2], argv[3], int(argv[4]) if len(argv) == 5 else 0)
+    elif len(argv) == 3 and argv[1] == "stalled-resize":
+        stalled_resize_case(argv[2])
     elif len(argv) == 4 and argv[1] == "endkeys":
         endkeys_case(argv[2], int(argv[3]))
     else:

@@ -11,9 +11,9 @@
 
 namespace {
 
+using console::kCtrlC;
 using console::Key;
 using testing_support::FramedRow;
-using testing_support::kCtrlC;
 using testing_support::RowText;
 using testing_support::ScriptedKeyboard;
 

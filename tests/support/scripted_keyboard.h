@@ -11,9 +11,6 @@
 
 namespace testing_support {
 
-// The character code of Ctrl-C, which the console passes as an ordinary key.
-inline constexpr std::uint8_t kCtrlC = 3;
-
 class ScriptedKeyboard : public console::Backend {
  public:
   ScriptedKeyboard() = default;
