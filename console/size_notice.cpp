@@ -3,41 +3,10 @@
 #include <vector>
 
 #include "console/code_page.h"
+#include "console/word_wrap.h"
 
 namespace console {
 namespace {
-
-// Splits ASCII-and-Latin text into lines of at most `width` characters, at blanks where it can.
-std::vector<std::u32string> Wrap(const std::u32string& text, std::size_t width) {
-  std::vector<std::u32string> lines;
-  std::u32string line;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find(U' ', at);
-    if (end == std::u32string::npos) end = text.size();
-    std::u32string word = text.substr(at, end - at);
-    at = end + 1;
-    while (!word.empty()) {
-      const std::size_t used = line.empty() ? 0 : line.size() + 1;  // with the blank before the word
-      const std::size_t room = used < width ? width - used : 0;
-      if (word.size() <= room) {
-        if (!line.empty()) line += U' ';
-        line += word;
-        word.clear();
-      } else if (line.empty()) {
-        line = word.substr(0, width);  // a word longer than the window is cut
-        word.erase(0, width);
-        lines.push_back(line);
-        line.clear();
-      } else {
-        lines.push_back(line);
-        line.clear();
-      }
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 std::u32string Decode(const std::string& utf8) {
   std::u32string out;
@@ -82,9 +51,8 @@ std::string RenderNotice(WindowSize size, const Capabilities& caps) {
   if (size.rows < 1 || size.columns < 1) return out;
   std::vector<std::u32string> lines;
   for (const std::string& paragraph : NoticeText(size)) {
-    const std::vector<std::u32string> wrapped =
-        Wrap(Decode(paragraph), static_cast<std::size_t>(size.columns));
-    lines.insert(lines.end(), wrapped.begin(), wrapped.end());
+    for (const std::string& line : WordWrapped(paragraph, size.columns, LongWord::kCut))
+      lines.push_back(Decode(line));
   }
   for (int row = 0; row < size.rows && row < static_cast<int>(lines.size()); ++row) {
     std::u32string line = lines[row];

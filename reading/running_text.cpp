@@ -47,24 +47,4 @@ std::string Unwrapped(std::span<const cp437::Text> lines) {
   return Unwrapped(joined);
 }
 
-std::vector<std::string> Wrapped(std::string_view paragraph, std::size_t width) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t at = 0;
-  while (at < paragraph.size()) {
-    const std::size_t blank = std::min(paragraph.find(' ', at), paragraph.size());
-    const std::string_view word = paragraph.substr(at, blank - at);
-    at = blank + 1;
-    if (word.empty()) continue;
-    if (!line.empty() && cp437::Columns(line) + 1 + cp437::Columns(word) > static_cast<int>(width)) {
-      lines.push_back(std::move(line));
-      line.clear();
-    }
-    if (!line.empty()) line += ' ';
-    line += word;
-  }
-  if (!line.empty()) lines.push_back(std::move(line));
-  return lines;
-}
-
 }  // namespace reading

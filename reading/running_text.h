@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/code_page.h"
+#include "console/word_wrap.h"
 
 namespace reading {
 
@@ -40,6 +41,8 @@ std::string Said(Write&& write) {
 
 // `paragraph`, a text of code page glyphs, cut at blanks into lines of at most `width` columns;
 // a longer word has its own line.
-std::vector<std::string> Wrapped(std::string_view paragraph, std::size_t width);
+inline std::vector<std::string> Wrapped(std::string_view paragraph, std::size_t width) {
+  return console::WordWrapped(paragraph, static_cast<int>(width), console::LongWord::kOwnLine);
+}
 
 }  // namespace reading

@@ -1,0 +1,48 @@
+#include "console/word_wrap.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "console/code_page.h"
+
+namespace console {
+namespace {
+
+// The bytes of the first `columns` characters of `word`.
+std::size_t BytesOf(std::string_view word, int columns) {
+  std::size_t at = 0;
+  for (int n = 0; n < columns && at < word.size(); ++n)
+    if (!cp437::DecodeUtf8(word, at)) ++at;
+  return at;
+}
+
+}  // namespace
+
+std::vector<std::string> WordWrapped(std::string_view paragraph, int width, LongWord long_word) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < paragraph.size()) {
+    const std::size_t blank = std::min(paragraph.find(' ', at), paragraph.size());
+    std::string_view word = paragraph.substr(at, blank - at);
+    at = blank + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && cp437::Columns(line) + 1 + cp437::Columns(word) > width) {
+      lines.push_back(std::move(line));
+      line.clear();
+    }
+    // The line is empty here whenever the word is longer than a line.
+    while (long_word == LongWord::kCut && cp437::Columns(word) > width) {
+      const std::size_t cut = BytesOf(word, std::max(width, 1));
+      lines.emplace_back(word.substr(0, cut));
+      word.remove_prefix(cut);
+    }
+    if (word.empty()) continue;
+    if (!line.empty()) line += ' ';
+    line += word;
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+}  // namespace console
