@@ -25,12 +25,12 @@ std::int16_t InnerNumber(numerology::PersonRecord& p) {
 std::int16_t DestinyNumber(numerology::PersonRecord& p) { return numerology::DateNumber(p); }
 
 constexpr std::array<AnalysisPage, 5> kPages = {{
-    {"ANALISIS DEL TEMPERAMENTO Y SORPRESAS BUENAS O MALAS EN LA VIDA",
+    {"ANALISIS DEL TEMPERAMENTO Y SORPRESAS BUENAS O MALAS EN LA VIDA", "temperamento",
      &numerology::PersonRecord::Temperament, numerology::NameNumber},
-    {"ANALISIS DE QUE NOS DEPARA EL DESTINO", &numerology::PersonRecord::Destiny, DestinyNumber},
-    {"ACABADO DE ANALISIS DE LA PERSONA", &numerology::PersonRecord::Final, FinalNumber},
-    {"LO QUE PARECE ANTE LOS DEMAS", &numerology::PersonRecord::Outer, OuterNumber},
-    {"LO QUE ES EN REALIDAD", &numerology::PersonRecord::Inner, InnerNumber},
+    {"ANALISIS DE QUE NOS DEPARA EL DESTINO", "destino", &numerology::PersonRecord::Destiny, DestinyNumber},
+    {"ACABADO DE ANALISIS DE LA PERSONA", "final", &numerology::PersonRecord::Final, FinalNumber},
+    {"LO QUE PARECE ANTE LOS DEMAS", "exterior", &numerology::PersonRecord::Outer, OuterNumber},
+    {"LO QUE ES EN REALIDAD", "interior", &numerology::PersonRecord::Inner, InnerNumber},
 }};
 
 void ShowAnalysisPage(Run& run, const AnalysisPage& page) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "console/code_page.h"
 #include "numerology/person_record.h"
@@ -21,6 +22,7 @@ void ShowInnerPage(Run& run);
 // What an analysis page shows and how it works out its number.
 struct AnalysisPage {
   cp437::Text heading;
+  std::string_view key;  // the number's name in the reading written as JSON
   std::int16_t numerology::PersonRecord::*field;
   std::int16_t (*number)(numerology::PersonRecord&);
 };

@@ -15,25 +15,6 @@
 namespace reading {
 namespace {
 
-struct NumberKey {
-  std::int16_t numerology::PersonRecord::*field;
-  std::string_view key;
-};
-
-constexpr std::array<NumberKey, 5> kNumberKeys = {{
-    {&numerology::PersonRecord::Temperament, "temperamento"},
-    {&numerology::PersonRecord::Destiny, "destino"},
-    {&numerology::PersonRecord::Final, "final"},
-    {&numerology::PersonRecord::Outer, "exterior"},
-    {&numerology::PersonRecord::Inner, "interior"},
-}};
-
-std::string_view KeyOf(const pages::AnalysisPage& page) {
-  for (const NumberKey& number : kNumberKeys)
-    if (number.field == page.field) return number.key;
-  return {};
-}
-
 std::string Quoted(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
@@ -109,7 +90,7 @@ std::string Json(const numerology::PersonRecord& person) {
   for (const pages::AnalysisPage& page : pages::AnalysisPages()) {
     const int number = person.*page.field;
     members.push_back(Member(
-        KeyOf(page), "{\"numero\": " + std::to_string(number) + ", \"texto\": " + NumberText(number) + "}"));
+        page.key, "{\"numero\": " + std::to_string(number) + ", \"texto\": " + NumberText(number) + "}"));
   }
   members.push_back(Member("cuentas", Counts(person)));
   members.push_back(Member("presentes", Values(person, true)));
