@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/write_out.h"
 #include "console/failure.h"
 #include "reading/json.h"
 #include "reading/plain_text.h"
@@ -17,26 +18,23 @@ namespace {
 
 constexpr int kWrongUsage = 2;
 
-int WriteOut(std::string_view text) {
+int Give(std::string_view text) {
   // A reader that went away must give a failed write, not end the program by a signal.
   std::signal(SIGPIPE, SIG_IGN);
-  try {
-    terminal::WriteAll(STDOUT_FILENO, text);
-  } catch (const console::ConsoleFailure& failure) {
-    std::fprintf(stderr, "Runtime error %03d al escribir en la salida estándar\n", failure.code());
-    return failure.code();
-  }
-  return 0;
+  if (WriteOut(STDOUT_FILENO, text)) return 0;
+  constexpr int kFailed = console::ConsoleFailure::kWriteFailed;
+  std::fprintf(stderr, "Runtime error %03d al escribir en la salida estándar\n", kFailed);
+  return kFailed;
 }
 
 }  // namespace
 
 int Answer(const CommandLine& command) {
   switch (command.request) {
-    case Request::kHelp: return WriteOut(Usage());
-    case Request::kVersion: return WriteOut(VersionLine());
-    case Request::kText: return WriteOut(reading::PlainText(reading::WorkOut(command.name, command.date)));
-    case Request::kJson: return WriteOut(reading::Json(reading::WorkOut(command.name, command.date)));
+    case Request::kHelp: return Give(Usage());
+    case Request::kVersion: return Give(VersionLine());
+    case Request::kText: return Give(reading::PlainText(reading::WorkOut(command.name, command.date)));
+    case Request::kJson: return Give(reading::Json(reading::WorkOut(command.name, command.date)));
     case Request::kWrong:
     case Request::kRun: break;
   }

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <string>
 
-#include "console/failure.h"
-
 namespace terminal {
 namespace {
 
@@ -61,22 +59,6 @@ Written WriteWaiting(int fd, std::string_view bytes, int wake_fd, const std::fun
     if (poll(fds, 2, -1) > 0 && (fds[1].revents & POLLIN)) DropWakeBytes(wake_fd);
   }
   return Written::kAll;
-}
-
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    // A descriptor someone else made non-blocking: a slow reader is waited for, however slow,
-    // as a blocking write would; a reader gone shows in the next write.
-    pollfd out{fd, POLLOUT, 0};
-    if (n < 0 && errno == EAGAIN && (poll(&out, 1, -1) >= 0 || errno == EINTR)) continue;
-    throw console::ConsoleFailure(console::ConsoleFailure::kWriteFailed, "al escribir en la pantalla");
-  }
 }
 
 void WriteQuietly(int fd, const char* bytes, std::size_t length) noexcept {

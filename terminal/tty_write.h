@@ -1,5 +1,5 @@
-// Sending bytes: to the terminal, frames and restores that wait for room but never outlast a
-// signal, or a last best effort from a crash handler; to a file or pipe, all of them.
+// Sending bytes to the terminal: frames and restores that wait for room but never outlast a
+// signal, or a last best effort from a crash handler.
 #pragma once
 
 #include <cstddef>
@@ -31,10 +31,6 @@ enum class Written { kAll, kStopped, kFailed };
 // signal may have come (a write interrupted or cut short, or a byte on `wake_fd`, which is read
 // and dropped) `stop` is asked, and true leaves the rest unwritten. kFailed on any error.
 Written WriteWaiting(int fd, std::string_view bytes, int wake_fd, const std::function<bool()>& stop);
-
-// Writes all of `bytes` to a file or pipe, retrying interrupted writes. Throws
-// ConsoleFailure(101) on any error.
-void WriteAll(int fd, std::string_view bytes);
 
 // Writes what it can and gives up at the first error: for restoring a terminal that may be gone.
 // Async-signal-safe.

@@ -1,4 +1,4 @@
-#include "terminal/tty_write.h"
+#include "app/write_out.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,6 @@
 #include <csignal>
 #include <string>
 #include <thread>
-
-#include "console/failure.h"
 
 namespace {
 
@@ -39,7 +37,7 @@ std::string ReadAll(int fd) {
   return got;
 }
 
-TEST(WriteAll, WaitsForAReaderThatStartsLateOnANonBlockingPipe) {
+TEST(WriteOut, WaitsForAReaderThatStartsLateOnANonBlockingPipe) {
   SmallPipe pipe;
   const std::string text(40000, 'x');
   std::string got;
@@ -48,14 +46,14 @@ TEST(WriteAll, WaitsForAReaderThatStartsLateOnANonBlockingPipe) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     got = ReadAll(pipe.read_fd);
   });
-  EXPECT_NO_THROW(terminal::WriteAll(pipe.write_fd, text));
+  EXPECT_TRUE(app::WriteOut(pipe.write_fd, text));
   close(pipe.write_fd);
   pipe.write_fd = -1;
   reader.join();
   EXPECT_EQ(got.size(), text.size());
 }
 
-TEST(WriteAll, AReaderGoneIsAFailedWrite) {
+TEST(WriteOut, AReaderGoneIsAFailedWrite) {
   SmallPipe pipe;
   close(pipe.read_fd);
   pipe.read_fd = -1;
@@ -63,12 +61,7 @@ TEST(WriteAll, AReaderGoneIsAFailedWrite) {
   struct sigaction previous {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &previous);
-  try {
-    terminal::WriteAll(pipe.write_fd, "x");
-    ADD_FAILURE() << "no failure";
-  } catch (const console::ConsoleFailure& failure) {
-    EXPECT_EQ(failure.code(), console::ConsoleFailure::kWriteFailed);
-  }
+  EXPECT_FALSE(app::WriteOut(pipe.write_fd, "x"));
   sigaction(SIGPIPE, &previous, nullptr);
 }
 
