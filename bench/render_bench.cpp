@@ -7,7 +7,9 @@
 
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "alloc_counter.h"
 #include "console/renderer.h"
@@ -49,8 +51,9 @@ void BM_WholeRunRendered(benchmark::State& state) {
   setenv("TERM", "xterm-256color", 1);
   const int null = open("/dev/null", O_WRONLY);
   try {
-    const terminal::Terminfo terminfo(null);
-    const console::Capabilities caps = terminfo.capabilities();
+    const std::unique_ptr<terminal::Terminfo> terminfo = terminal::Terminfo::Load(null);
+    if (!terminfo) throw std::runtime_error("no xterm-256color entry in the terminfo database");
+    const console::Capabilities caps = terminfo->capabilities();
     RenderingKeyboard keyboard(caps);
     const std::size_t before = bench::AllocationCount();
     // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop never reads its variable

@@ -149,10 +149,6 @@ std::unique_ptr<Terminfo> Terminfo::Load(int fd) {
   return terminal ? std::unique_ptr<Terminfo>(new Terminfo(terminal)) : nullptr;
 }
 
-Terminfo::Terminfo(int fd) : terminal_(Setup(fd)) {
-  if (terminal_ == nullptr) Refuse("no está en la base de datos terminfo");
-}
-
 Terminfo::Terminfo(void* terminal) : terminal_(terminal) {}
 
 Terminfo::~Terminfo() { del_curterm(static_cast<TERMINAL*>(terminal_)); }

@@ -18,8 +18,6 @@ class Terminfo {
   // entry on this machine. Throws ConsoleFailure(101), naming TERM and what to do, when the
   // entry cannot place the cursor: such a terminal cannot show the screen.
   static std::unique_ptr<Terminfo> Load(int fd);
-  // The same, but a missing entry throws ConsoleFailure(101) too.
-  explicit Terminfo(int fd);
   ~Terminfo();
   Terminfo(const Terminfo&) = delete;
   Terminfo& operator=(const Terminfo&) = delete;

@@ -40,8 +40,7 @@ auto FromEntry(const char* name, Read read)
   if (null < 0) return std::nullopt;
   std::optional<decltype(read(std::declval<terminal::Terminfo&>()))> result;
   try {
-    terminal::Terminfo entry(null);
-    result = read(entry);
+    if (const auto entry = terminal::Terminfo::Load(null)) result = read(*entry);
   } catch (const console::ConsoleFailure&) {
   }
   close(null);
