@@ -3,12 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "pages/analysis_pages.h"
-#include "pages/number_texts.h"
 #include "pages/saturn_page.h"
 #include "pages/statements.h"
+#include "reading/number_text.h"
 #include "reading/person_text.h"
 #include "reading/running_text.h"
 
@@ -38,8 +39,8 @@ std::string Quoted(std::string_view text) {
 
 // The text of `n` as a JSON value.
 std::string NumberText(int n) {
-  const auto lines = pages::NumberTextLines(n);
-  return lines.empty() ? "null" : Quoted(Unwrapped(lines));
+  const std::optional<std::string> text = NumberParagraph(n);
+  return text ? Quoted(*text) : "null";
 }
 
 std::string Member(std::string_view key, std::string_view value) {

@@ -1,13 +1,14 @@
 #include "reading/plain_text.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "flow/entry.h"
 #include "pages/analysis_pages.h"
-#include "pages/number_texts.h"
 #include "pages/saturn_page.h"
 #include "pages/statements.h"
+#include "reading/number_text.h"
 #include "reading/person_text.h"
 #include "reading/running_text.h"
 
@@ -31,7 +32,7 @@ class Blocks {
   void Heading(const cp437::Text& heading) { Lines({std::string(heading.utf8())}); }
   // A value's text, if it has one.
   void NumberText(int n) {
-    if (!pages::NumberTextLines(n).empty()) Paragraph(Unwrapped(pages::NumberTextLines(n)));
+    if (const std::optional<std::string> text = NumberParagraph(n)) Paragraph(*text);
   }
   std::string& text() { return text_; }
 
