@@ -11,6 +11,11 @@
 
 namespace console {
 
+// Bracketed paste on and off: with it on, a paste comes marked, so the decoder can keep its text
+// from acting as keys; every backend turns it on.
+inline constexpr std::string_view kPasteOn = "\x1b[?2004h";
+inline constexpr std::string_view kPasteOff = "\x1b[?2004l";
+
 class KeyDecoder {
  public:
   // How long a lone Esc may wait for the rest of a sequence, and an unended paste for its end.

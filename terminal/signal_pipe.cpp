@@ -145,16 +145,9 @@ SignalPipe::~SignalPipe() {
 
 int SignalPipe::fd() const { return read_fd_; }
 
-void SignalPipe::Quiet() const {
-  unsigned char bytes[256];
-  for (;;) {
-    const ssize_t n = read(read_fd_, bytes, sizeof bytes);
-    if (n <= 0 && !(n < 0 && errno == EINTR)) return;
-  }
-}
-
 std::vector<int> SignalPipe::Drain() const {
-  Quiet();  // before the flags, so that a signal coming meanwhile leaves a byte for the next wait
+  DropPending(
+      read_fd_);  // before the flags, so that a signal coming meanwhile leaves a byte for the next wait
   std::vector<int> signals;
   const auto take = [&](int signal) {
     if (!state.came[signal]) return;

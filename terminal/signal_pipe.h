@@ -36,8 +36,6 @@ class SignalPipe {
   static bool pending();
 
  private:
-  void Quiet() const;  // empties the pipe, the flags left as they are
-
   int read_fd_ = -1;
 };
 

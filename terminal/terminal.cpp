@@ -30,8 +30,6 @@ namespace {
 
 constexpr int kIn = 0;
 constexpr int kOut = 1;
-constexpr std::string_view kPasteOn = "\x1b[?2004h";
-constexpr std::string_view kPasteOff = "\x1b[?2004l";
 constexpr std::string_view kXtermCnorm = "\x1b[?12l\x1b[?25h";
 const char* const kReadPlace = "al leer el teclado";
 constexpr int kSizeCheckMs = 1000;
@@ -90,7 +88,7 @@ class TerminalBackend final : public console::Backend {
         out_(CheckedOut()),
         terminfo_(Terminfo::Load(out_)),
         description_(Describe(terminfo_.get())),
-        restore_(description_.reset + std::string(kPasteOff)),
+        restore_(description_.reset + std::string(console::kPasteOff)),
         leave_(restore_ + description_.caps.cup(console::Screen::kRows - 1, 0) + "\r\n"),
         output_(out_),
         modes_(in_),
@@ -127,7 +125,7 @@ class TerminalBackend final : public console::Backend {
     // made; a signal that ends the process must still end it then.
     while (!modes_.Raw()) EndIfAsked();
     restored_ = false;
-    Write(kPasteOn);
+    Write(console::kPasteOn);
     state_.RedrawAll();
   }
 

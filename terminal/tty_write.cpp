@@ -21,14 +21,6 @@ int OpenNonBlocking(int fd) {
   return own;
 }
 
-void DropWakeBytes(int wake_fd) {
-  char bytes[256];
-  for (;;) {
-    const ssize_t n = read(wake_fd, bytes, sizeof bytes);
-    if (n <= 0 && !(n < 0 && errno == EINTR)) return;
-  }
-}
-
 }  // namespace
 
 OwnOutput::OwnOutput(int fd) : fd_(fd) {
@@ -56,7 +48,7 @@ Written WriteWaiting(int fd, std::string_view bytes, int wake_fd, const std::fun
     if (interrupted) continue;
     // No room: wait for some, or for a signal.
     pollfd fds[2] = {{fd, POLLOUT, 0}, {wake_fd, POLLIN, 0}};
-    if (poll(fds, 2, -1) > 0 && (fds[1].revents & POLLIN)) DropWakeBytes(wake_fd);
+    if (poll(fds, 2, -1) > 0 && (fds[1].revents & POLLIN)) DropPending(wake_fd);
   }
   return Written::kAll;
 }
@@ -68,6 +60,14 @@ void WriteQuietly(int fd, const char* bytes, std::size_t length) noexcept {
     if (n <= 0) return;
     bytes += n;
     length -= static_cast<std::size_t>(n);
+  }
+}
+
+void DropPending(int fd) noexcept {
+  char bytes[256];
+  for (;;) {
+    const ssize_t n = read(fd, bytes, sizeof bytes);
+    if (n <= 0 && !(n < 0 && errno == EINTR)) return;
   }
 }
 

@@ -36,4 +36,7 @@ Written WriteWaiting(int fd, std::string_view bytes, int wake_fd, const std::fun
 // Async-signal-safe.
 void WriteQuietly(int fd, const char* bytes, std::size_t length) noexcept;
 
+// Reads and drops what the non-blocking `fd` holds now: the wake-up bytes of the signal pipe.
+void DropPending(int fd) noexcept;
+
 }  // namespace terminal

@@ -30,7 +30,6 @@ namespace {
 
 // The page's terminal is always exactly the console's size.
 constexpr console::WindowSize kTerminalSize{console::Screen::kRows, console::Screen::kColumns};
-constexpr std::string_view kPasteOn = "\x1b[?2004h";
 
 void Write(std::string_view bytes) {
   if (!bytes.empty()) vidorazo_show(bytes.data(), static_cast<int>(bytes.size()));
@@ -38,7 +37,7 @@ void Write(std::string_view bytes) {
 
 class PageBackend final : public console::Backend {
  public:
-  PageBackend() { Write(kPasteOn); }
+  PageBackend() { Write(console::kPasteOn); }
 
   void Show(const console::Screen& screen) override { Write(state_.Frame(screen, kTerminalSize, caps_)); }
 
