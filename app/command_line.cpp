@@ -1,7 +1,10 @@
 #include "app/command_line.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
+
+#include "console/code_page.h"
 
 namespace app {
 namespace {
@@ -16,7 +19,7 @@ constexpr std::string_view kUsage =
     "Con --texto o --json no dibuja ninguna pantalla ni lee el teclado: escribe el\n"
     "análisis entero en la salida estándar, con los mismos números y palabras.\n"
     "\n"
-    "  --texto NOMBRE FECHA  el análisis en texto sencillo (UTF-8, 80 columnas como\n"
+    "  --texto NOMBRE FECHA  el análisis en texto sencillo (UTF-8, 76 columnas como\n"
     "                        mucho), para lectores de pantalla, impresoras y archivos\n"
     "  --json NOMBRE FECHA   el análisis como un objeto JSON, para programas\n"
     "  -h, --help            muestra esta ayuda y termina\n"
@@ -31,10 +34,17 @@ constexpr std::string_view kUsage =
 
 constexpr std::string_view kEndOfOptions = "--";
 
-// An argument as it can be shown safely on a terminal: control bytes become '?'.
+// An argument as it can be shown safely on a terminal: a control (C0, DEL or C1) or a byte
+// that is not UTF-8 becomes '?', since a terminal may act on any of them.
 std::string Shown(std::string_view argument) {
   std::string out = "«";
-  for (char c : argument) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+  for (std::size_t at = 0; at < argument.size();) {
+    const std::size_t start = at;
+    const auto cp = cp437::DecodeUtf8(argument, at);
+    if (!cp) ++at;
+    const bool control = !cp || *cp < 0x20 || (*cp >= 0x7F && *cp < 0xA0);
+    out += control ? std::string_view("?") : argument.substr(start, at - start);
+  }
   return out + "»";
 }
 

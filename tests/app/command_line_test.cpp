@@ -10,9 +10,24 @@ namespace {
 
 using app::Request;
 
+// The arguments with every byte outside printable ASCII as \xNN, so a failure prints them
+// without acting on the terminal.
 std::string Joined(const std::vector<std::string_view>& arguments) {
   std::string out;
-  for (auto a : arguments) out += "[" + std::string(a) + "]";
+  for (auto a : arguments) {
+    out += "[";
+    for (const unsigned char c : a) {
+      constexpr std::string_view kHex = "0123456789abcdef";
+      if (c >= 0x20 && c < 0x7F) {
+        out += static_cast<char>(c);
+      } else {
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+      }
+    }
+    out += "]";
+  }
   return out;
 }
 
@@ -91,6 +106,32 @@ TEST(ParseCommandLine, WrongOnesSayWhatIsWrong) {
     const app::CommandLine got = app::ParseCommandLine(c.arguments);
     EXPECT_EQ(got.request, Request::kWrong) << Joined(c.arguments);
     EXPECT_EQ(got.problem, c.problem) << Joined(c.arguments);
+  }
+}
+
+// A terminal acts on C0, DEL and C1 controls, the last ones either as UTF-8 or as the raw
+// 8-bit byte; any byte that is not UTF-8 is shown as '?' too, and what is UTF-8 and printable
+// is kept.
+TEST(ParseCommandLine, ControlsInAQuotedArgumentBecomeQuestionMarks) {
+  struct Case {
+    std::string_view argument;
+    std::string_view shown;
+  };
+  const Case cases[] = {
+      {"-\x1b[2J\a\t\x7f", "-?[2J???"},
+      {"-\u009b2J", "-?2J"},                   // CSI as UTF-8
+      {"-\u009d0;title\u009c", "-?0;title?"},  // OSC ... ST as UTF-8
+      {"-\xc2\x80\xc2\x85\xc2\x9f", "-???"},   // the first, NEL, the last
+      {"-\x9bH\x9d\x90\x80\x9f", "-?H????"},   // raw C1 bytes
+      {"-\xff\xfe\xc0\x9b", "-????"},          // never UTF-8; an overlong CSI
+      {"-\xed\xa0\x80", "-???"},               // a surrogate
+      {"-A\xe2\x82", "-A??"},                  // cut short at the end
+      {"-\xc2", "-?"},
+      {"-\xc2\xa0Ñé€中😀", "-\xc2\xa0Ñé€中😀"},  // printable, from U+00A0 on
+  };
+  for (const Case& c : cases) {
+    const app::CommandLine got = app::ParseCommandLine(std::vector<std::string_view>{c.argument});
+    EXPECT_EQ(got.problem, "opción desconocida «" + std::string(c.shown) + "»") << Joined({c.argument});
   }
 }
 
