@@ -5,15 +5,19 @@
 
 --help and --version on standard output with status 0; a wrong command line named on standard
 error with status 2 and the terminal left as it was, untouched; the reading with no terminal
-at all; output that cannot be written (a full disk, a closed pipe) reported as "Runtime error
-101" on standard error with that status. Exits 0 when every check holds, 1 listing the others.
+at all, with a one-line warning on standard error when letters of the name do not count; output
+that cannot be written (a full disk, a closed pipe, a file past its size limit) reported as
+"Runtime error 101" on standard error with that status. Exits 0 when every check holds, 1 listing
+the others.
 """
 import fcntl
 import json
 import os
 import re
+import resource
 import subprocess
 import sys
+import tempfile
 import termios
 from pathlib import Path
 
@@ -39,10 +43,11 @@ def no_terminal_env():
     return env
 
 
-def run(program, args, stdout=subprocess.PIPE, stdin=subprocess.DEVNULL):
-    """Runs with no controlling terminal, no TERM and standard input at its end."""
+def run(program, args, stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, preexec_fn=None):
+    """Runs with no controlling terminal, no TERM and standard input at its end; SIGPIPE and
+    SIGXFSZ as a shell leaves them, not ignored as Python has them."""
     return subprocess.run([program, *args], stdin=stdin, stdout=stdout, stderr=subprocess.PIPE,
-                          env=no_terminal_env(), start_new_session=True, check=False)
+                          env=no_terminal_env(), start_new_session=True, check=False, preexec_fn=preexec_fn)
 
 
 def on_a_terminal(program, args):
@@ -113,6 +118,8 @@ WRONG = [
     (["--help", "de más"], "«de más»"),
     (["-V", "-h"], "«-h»"),
     (["--bad\x1b[2J"], "«--bad?[2J»"),
+    (["-\u009b2J\u009d0;x\u0007"], "«-?2J?0;x?»"),  # C1 controls as UTF-8
+    ([b"-\x9b2J\x9d0;x\x07"], "«-?2J?0;x?»"),  # as raw 8-bit bytes
     (["--texto", "--json", "25/12/1960"], "«--json»"),
     (["--texto", "-JUAN", "25/12/1960"], "«-JUAN»"),
 ]
@@ -164,6 +171,44 @@ def reading_without_terminal(program):
           f"status {status}, stderr {err!r}, modes changed {changed}")
 
 
+WARNING = "vidorazo: aviso: en el nombre solo cuentan las mayúsculas de la A a la Z; no cuentan: "
+# name, the letters the warning names (None: no warning), a name of the same length whose
+# letters that count are the same, so its reading holds the same numbers
+UNCOUNTED = [
+    ("juan PEREZ", "j, u, a, n", "     PEREZ"),
+    ("NUÑEZ", "Ñ", "NU EZ"),
+    ("JOSÉ Núñez", "É, ú, ñ, e, z", "JOS  N    "),
+    ("MARIA ßeta", "ß, e, t, a", "MARIA     "),
+    ("JUAN PEREZ", None, None),
+    ("O'NEILL-PAZ 14 ×÷ €", None, None),
+]
+
+
+def uncounted_letters(program):
+    for name, letters, same in UNCOUNTED:
+        for option in ("--texto", "--json"):
+            done = run(program, [option, name, "25/12/1960"])
+            err = done.stderr.decode("utf-8", "replace")
+            wanted = f"{WARNING}{letters}\n" if letters else ""
+            check(f"{option} {name!r}: status 0, stderr {'the warning' if letters else 'empty'}",
+                  done.returncode == 0 and err == wanted, f"status {done.returncode}, stderr {err!r}")
+            if same is None:
+                continue
+            plain = run(program, [option, same, "25/12/1960"])
+            if option == "--texto":
+                ours, theirs = (d.stdout.decode("utf-8").split("\n", 1) for d in (done, plain))
+                check(f"--texto {name!r}: the reading of {same!r} but for its name",
+                      ours[0] == f"NOMBRE Y APELLIDOS = {name}" and ours[1] == theirs[1], f"first line {ours[0]!r}")
+            else:
+                ours, theirs = (json.loads(d.stdout) for d in (done, plain))
+                check(f"--json {name!r}: the reading of {same!r} but for its name",
+                      ours.pop("nombre") == name and theirs.pop("nombre") == same and ours == theirs)
+
+
+def limit_file_size(limit):
+    return lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+
+
 def output_that_fails(program):
     for args in (["--texto", *JUAN], ["--json", *JUAN], ["--help"], ["--version"]):
         with open("/dev/full", "wb") as full:
@@ -180,6 +225,17 @@ def output_that_fails(program):
         check(f"{args[0]} to a closed pipe: status 101 (no SIGPIPE death), one 'Runtime error 101' line",
               done.returncode == 101 and REPORT.fullmatch(err) is not None,
               f"status {done.returncode}, stderr {err!r}")
+        whole = run(program, args).stdout
+        for limit in (0, len(whole) // 2):
+            with tempfile.TemporaryFile() as kept:
+                done = run(program, args, stdout=kept, preexec_fn=limit_file_size(limit))
+                kept.seek(0)
+                written = kept.read()
+            err = done.stderr.decode("utf-8", "replace")
+            check(f"{args[0]} to a file limited to {limit} bytes: status 101 (no SIGXFSZ death), one "
+                  "'Runtime error 101' line, the output's start in the file",
+                  done.returncode == 101 and REPORT.fullmatch(err) is not None and whole.startswith(written)
+                  and len(written) <= limit, f"status {done.returncode}, stderr {err!r}, {len(written)} bytes")
 
 
 def main(argv):
@@ -190,6 +246,7 @@ def main(argv):
     help_and_version(program)
     wrong_command_lines(program)
     reading_without_terminal(program)
+    uncounted_letters(program)
     output_that_fails(program)
     if problems:
         print(f"{len(problems)} checks failed")

@@ -98,9 +98,13 @@ def screens_of(run_screens, name, date, work):
 
 
 def program(vidorazo, option, name, date):
+    """The reading; standard error holds one warning line when a letter of the name does not count."""
     done = subprocess.run([vidorazo, option, name, date], capture_output=True, check=False)
-    if done.returncode != 0 or done.stderr:
-        raise AssertionError(f"{option}: status {done.returncode}, stderr {done.stderr!r}")
+    uncounted = any(c.isalpha() and not "A" <= c <= "Z" for c in name)
+    err = done.stderr.decode("utf-8", "replace")
+    warned = err.startswith("vidorazo: aviso: ") and err.count("\n") == 1 and err.endswith("\n")
+    if done.returncode != 0 or not (warned if uncounted else err == ""):
+        raise AssertionError(f"{option}: status {done.returncode}, stderr {err!r}")
     return done.stdout.decode("utf-8")
 
 
