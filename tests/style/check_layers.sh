@@ -8,20 +8,6 @@ set -euo pipefail
 root=$(cd "${1:-$(dirname "$0")/../..}" && pwd)
 . "$(dirname "$0")/project_sources.sh"
 
-# The folders each layer's sources may include, its own first.
-declare -A may_include=(
-  [console]="console"
-  [numerology]="numerology"
-  [pages]="pages console numerology"
-  [flow]="flow pages numerology console"
-  [terminal]="terminal console"
-  [reading]="reading flow pages numerology console"
-  [web]="web flow pages numerology console"
-  [app]="app terminal reading flow pages numerology console"
-)
-# Layers that must build anywhere: of the headers in angle brackets, only the C++ library's.
-portable=" console numerology pages flow reading "
-
 cd "$root"
 broken=0
 declare -A reached=()  # "target layer" for every include of a layer's header the target must link
@@ -30,6 +16,29 @@ report() {
   echo "$1: $2"
   broken=$((broken + 1))
 }
+
+# From the folder table: the folders each layer's sources may include, its own first, and the
+# layers that must build anywhere.
+declare -A may_include=()
+portable=" "
+while read -r folder kind reach; do
+  case $kind in
+    portable) portable+="$folder " ;;
+    system | none) ;;
+    *) report "tests/style/project_sources.sh" "the row of $folder says \"$kind\", not portable, system or none" ;;
+  esac
+  [ "$kind" = none ] || may_include[$folder]=$reach
+done < <(awk 'NF' <<<"$project_folders")
+
+# A folder of sources with no row in the table would get no layer, format or tidy check.
+declare -A unknown=()
+while read -r file; do
+  folder=${file%%/*}
+  [ "$folder" != "$file" ] || folder="the source root"
+  [[ " ${project_dirs[*]} " == *" $folder "* || -n "${unknown[$folder]+set}" ]] && continue
+  unknown[$folder]=1
+  report "$file" "$folder holds C++ sources but has no row in the folder table of tests/style/project_sources.sh"
+done < <(tree_sources "$root")
 
 # The calls of one CMake command in every CMakeLists, one a line: the folder of the CMakeLists,
 # then the call's words.

@@ -7,14 +7,17 @@ root=$(cd "$here/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The layers' folders and the style checks themselves, so a case may change the folder table.
 fresh_copy() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree"
-  (cd "$root" && cp -r --parents CMakeLists.txt console terminal numerology pages flow reading app web "$work/tree")
+  (cd "$root" && cp -r --parents CMakeLists.txt console terminal numerology pages flow reading app web tests/style \
+    "$work/tree")
 }
+check() { "$work/tree/tests/style/check_layers.sh" "$work/tree"; }
 
 fresh_copy
-if ! out=$("$here/check_layers.sh" "$work/tree"); then
+if ! out=$(check); then
   echo "FAIL: the tree as it is: $out"
   exit 1
 fi
@@ -36,7 +39,7 @@ failed=0
 # The check must fail on the planted copy and name `expected` in its report.
 expect_report() {
   local what=$1 expected=$2 out
-  if out=$("$here/check_layers.sh" "$work/tree"); then
+  if out=$(check); then
     echo "FAIL: $what passed"
     failed=1
   elif [[ $out != *"$expected"* ]]; then
@@ -78,7 +81,7 @@ done
 # and for no other.
 fresh_copy
 sed -i '/^#include "console\/backend.h"/a #include "numerology/reduce.h"' "$work/tree/web/page_backend.h"
-if out=$("$here/check_layers.sh" "$work/tree") ||
+if out=$(check) ||
   [[ $out != *"vidorazo_web includes numerology's headers but does not link vidorazo_numerology"* ||
     $out == *glyph_list* ]]; then
   echo "FAIL: a header of the web edition's: $out"
@@ -93,5 +96,20 @@ add_executable(vidorazo_reader ${CMAKE_CURRENT_SOURCE_DIR}/reading/main.cpp)
 target_link_libraries(vidorazo_reader PRIVATE vidorazo_reading)
 EOF
 expect_report "a second program" "vidorazo_reader includes flow's headers but does not link vidorazo_flow"
+# A folder of sources the table does not know is a failure, not a folder left unchecked; a row
+# for it makes it a layer like the others.
+fresh_copy
+mkdir "$work/tree/windows"
+printf '#include "pages/frame.h"\n' >"$work/tree/windows/console_backend.cpp"
+expect_report "a folder with no row" \
+  "windows/console_backend.cpp: windows holds C++ sources but has no row in the folder table"
+sed -i '/^app  /a windows     system    windows console' "$work/tree/tests/style/project_sources.sh"
+expect_report "a folder with a row" 'windows/console_backend.cpp:1: includes "pages/...": windows may include only'
+fresh_copy
+printf 'int x;\n' >"$work/tree/stray.h"
+expect_report "a source at the root" "stray.h: the source root holds C++ sources but has no row"
+fresh_copy
+sed -i 's/^pages       portable /pages       portabel /' "$work/tree/tests/style/project_sources.sh"
+expect_report "a row of no known kind" 'the row of pages says "portabel"'
 [ "$failed" -eq 0 ] || exit 1
 echo "PASS"
