@@ -270,6 +270,29 @@ dump_count() { find "$1" -name '[0-9][0-9].txt' | wc -l; }
 dump() { printf '%s/%02d.txt' "$1" "$2"; }
 # The number of the dump that asks whether to show the missing numbers.
 question_dump() { grep -l 'Quiere ver las cualidades' "$1"/[0-9][0-9].txt | head -1 | sed 's/.*\/0*\([0-9]*\)\.txt/\1/'; }
+# enter_person DIR NAME DATE: from the title screen of DIR's run, a key, then NAME and DATE
+# typed at their prompts, each screen awaited before its keys.
+enter_person() {
+  local dir=$1
+  wait_screen "$(dump "$dir" 1)"
+  send x
+  wait_screen "$(dump "$dir" 2)"
+  type_text "$2"
+  send Enter
+  wait_screen "$(dump "$dir" 3)"
+  type_text "$3"
+  send Enter
+}
+# page_through DIR FROM TO: the screens FROM to TO - 1 of DIR's run in turn, each awaited, then
+# its key pressed: S at the question of the missing numbers, Space at any other.
+page_through() {
+  local dir=$1 question i
+  question=$(question_dump "$dir")
+  for ((i = $2; i < $3; i++)); do
+    wait_screen "$(dump "$dir" "$i")"
+    if [ "$i" = "$question" ]; then send S; else send Space; fi
+  done
+}
 # The closing dump as the terminal shows it once the shell has printed its mark on row 13.
 closing_with_mark() {
   local dir=$1 out=$2

@@ -41,15 +41,10 @@ send Down
 wait_screen "$(dump "$dumps" 9)"
 
 step "Delete on the page before the question opens the missing pages"
-for ((i = 9; i < question - 1; i++)); do
-  send Space
-  wait_screen "$(dump "$dumps" $((i + 1)))"
-done
+page_through "$dumps" 9 $((question - 1))
+wait_screen "$(dump "$dumps" $((question - 1)))"
 send DC
-for ((i = question + 1; i < last; i++)); do
-  wait_screen "$(dump "$dumps" "$i")"
-  send Space
-done
+page_through "$dumps" $((question + 1)) "$last"
 expect_status 0
 expect_terminal_restored
 

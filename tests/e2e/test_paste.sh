@@ -89,17 +89,9 @@ start_run
 wait_screen "$(dump "$dumps" 1)"
 printf 'abc\r' >"$WORK/keys"
 paste_bytes "$WORK/keys"
-send x
-wait_screen "$(dump "$dumps" 2)"
-type_text "JUAN PEREZ"
-send Enter
-wait_screen "$(dump "$dumps" 3)"
-type_text "25/12/1960"
-send Enter
+enter_person "$dumps" "JUAN PEREZ" "25/12/1960"
 wait_screen "$(dump "$dumps" 4)"
 paste_bytes "$WORK/keys"
-send Space
-wait_screen "$(dump "$dumps" 5)"
-send Space
+page_through "$dumps" 4 6
 wait_screen "$(dump "$dumps" 6)"
 echo PASS

@@ -6,22 +6,10 @@
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
 make_dumps "$dumps" "JUAN PEREZ" "25/12/1960" S
-last=$(dump_count "$dumps")
-question=$(question_dump "$dumps")
 
 start_run
-wait_screen "$(dump "$dumps" 1)"
-send x
-wait_screen "$(dump "$dumps" 2)"
-type_text "JUAN PEREZ"
-send Enter
-wait_screen "$(dump "$dumps" 3)"
-type_text "25/12/1960"
-send Enter
-for ((i = 4; i < last; i++)); do
-  wait_screen "$(dump "$dumps" "$i")"
-  if [ "$i" = "$question" ]; then send S; else send Space; fi
-done
+enter_person "$dumps" "JUAN PEREZ" "25/12/1960"
+page_through "$dumps" 4 "$(dump_count "$dumps")"
 expect_status 0
 closing_with_mark "$dumps" "$WORK/closing"
 wait_screen "$WORK/closing"

@@ -14,24 +14,12 @@ if sanitized; then
 fi
 dumps=$WORK/dumps
 make_dumps "$dumps" "JUAN PEREZ" "25/12/1960" S
-last=$(dump_count "$dumps")
-question=$(question_dump "$dumps")
 
 start_run -p valgrind --error-exitcode=99 --leak-check=full --show-leak-kinds=all \
   --errors-for-leak-kinds=all --track-fds=no \
   --suppressions="$(dirname "$(realpath "$0")")/vidorazo.supp" --log-file="$WORK/valgrind.log" "$VIDORAZO"
-wait_screen "$(dump "$dumps" 1)"
-send x
-wait_screen "$(dump "$dumps" 2)"
-type_text "JUAN PEREZ"
-send Enter
-wait_screen "$(dump "$dumps" 3)"
-type_text "25/12/1960"
-send Enter
-for ((i = 4; i < last; i++)); do
-  wait_screen "$(dump "$dumps" "$i")"
-  if [ "$i" = "$question" ]; then send S; else send Space; fi
-done
+enter_person "$dumps" "JUAN PEREZ" "25/12/1960"
+page_through "$dumps" 4 "$(dump_count "$dumps")"
 wait_file "$RUN/status"
 status=$(cat "$RUN/status")
 if [ "$status" != 0 ]; then
