@@ -13,6 +13,7 @@
 #include "console/code_page.h"
 #include "console/console.h"
 #include "console/failure.h"
+#include "console/key.h"
 #include "console/key_decoder.h"
 #include "console/renderer.h"
 #include "console/xterm.h"
@@ -75,8 +76,12 @@ class DecodedKeyboard : public console::Backend {
     }
     const console::Key key = keys_.front();
     keys_.pop_front();
+    given_.push_back(key);
     return key;
   }
+
+  // Every key handed out so far, in order.
+  const std::vector<console::Key>& given() const { return given_; }
 
   // About one byte in eight, by a hash that wraps at 32 bits on every platform: a wider one
   // would never pause.
@@ -101,8 +106,33 @@ class DecodedKeyboard : public console::Backend {
   console::Capabilities caps_ = console::XtermCapabilities();
   std::optional<console::Painted> shown_;
   std::deque<console::Key> keys_;
+  std::vector<console::Key> given_;
   std::string broken_;
 };
+
+// The most a line holds, as the console promises, stated apart from the size of its buffer.
+inline constexpr std::size_t kLongestLine = 126;
+
+// The line that `keys` make up to their Enter: a character joins it while it holds fewer than
+// kLongestLine, Backspace takes the last back, Esc empties it; pasted controls and keys with
+// no character change nothing.
+inline std::string TypedLine(const std::vector<console::Key>& keys) {
+  std::string line;
+  for (const console::Key& key : keys) {
+    if (key.ch >= 0x20) {
+      if (line.size() < kLongestLine) line.push_back(static_cast<char>(key.ch));
+    } else if (key.ch == 0 || key.pasted) {
+      continue;
+    } else if (key.ch == console::kEnter) {
+      break;
+    } else if (key.ch == console::kBackspace) {
+      if (!line.empty()) line.pop_back();
+    } else if (key.ch == console::kEscape) {
+      line.clear();
+    }
+  }
+  return line;
+}
 
 struct LineResult {
   std::string broken;  // the first rule broken; empty when only accepted characters got through
@@ -128,7 +158,8 @@ inline LineResult RunLine(std::string_view bytes, bool pauses = true) {
       if (ch < 0x20) return broken("a control byte in the line");
       result.line.push_back(static_cast<char>(ch));
     }
-    if (result.line.size() > console::kMaxLineLength) return broken("a line longer than the console takes");
+    if (result.line.size() > kLongestLine) return broken("a line longer than the console takes");
+    if (result.line != TypedLine(keyboard.given())) return broken("a line other than its keys make");
     for (int r = 1; r <= console::Screen::kRows; ++r) {
       for (int c = 1; c <= console::Screen::kColumns; ++c)
         if (con.screen().at(c, r).ch < 0x20) return broken("a control byte on the screen");
