@@ -4,8 +4,9 @@
 Each key is pressed once the output has fallen quiet. Everything the program writes is fed to a
 terminal emulator (pyte); for each step the bytes sent are set against the least figure of
 least_figure.py. Start, key and exit times are taken beside the same times of a bare ncurses
-program, and peak memory comes from /usr/bin/time. With the JSON of the model benchmarks it
-prints one table of every figure beside its goal.
+program, and the peak memory of both comes from /usr/bin/time. With the JSON of the model
+benchmarks it prints one table of every figure beside its goal (goals.py): each time, and the
+memory, as a ratio to the bare program's in the same run.
 """
 
 import argparse
@@ -24,7 +25,9 @@ from dataclasses import dataclass, field
 
 import pyte
 
+import goals
 from byte_classes import KINDS, classify
+from goals import verdict
 from least_figure import least_figure, snapshot
 from pty_steps import CLOSED, EXITED, OUTPUT, Event, RunFailed, next_wait, step_output
 
@@ -175,9 +178,9 @@ def play(program, keys, quiet, timeout, max_keys=80):
     return run
 
 
-def peak_memory_kib(program, quiet, timeout):
+def peak_memory_kib(program, keys, quiet, timeout):
     with tempfile.NamedTemporaryFile("r", suffix=".rss") as out:
-        run = play(PtyProgram(["/usr/bin/time", "-f", "%M", "-o", out.name, program]), program_keys, quiet, timeout)
+        run = play(PtyProgram(["/usr/bin/time", "-f", "%M", "-o", out.name, program]), keys, quiet, timeout)
         if run.status != 0:
             raise RunFailed("the run under /usr/bin/time ended with status %d" % run.status)
         return int(out.read().split()[-1])
@@ -226,40 +229,40 @@ def _median_cpu_us(report, name):
 
 
 def model_figures(cpu_json, cells_json):
-    """CPU per run (median of the repetitions) and the allocation counts from the model benchmarks."""
+    """CPU per run (median of the repetitions) and the allocation counts from the model benchmarks,
+    and the CPU of one full screen written cell by cell, the yardstick of the run's."""
     if not cpu_json or not cells_json:
         return None
     with open(cpu_json, encoding="utf-8") as f:
         report = json.load(f)
     cpu_us, whole = _median_cpu_us(report, "BM_WholeRun")
     render_us, rendered = _median_cpu_us(report, "BM_WholeRunRendered")
+    screen_us, _ = _median_cpu_us(report, "BM_FullScreenOfCells")
     allocs_per_run = median([b["allocs_per_run"] for b in whole if "allocs_per_run" in b])
     with open(cells_json, encoding="utf-8") as f:
         cells = json.load(f)
     frames = median([b["frames_per_run"] for b in rendered if "frames_per_run" in b])
-    return cpu_us, allocs_per_run, cells, render_us, frames
-
-
-def verdict(ok):
-    return "yes" if ok else "NO"
+    return cpu_us, allocs_per_run, cells, render_us, frames, screen_us
 
 
 def table(program_runs, bare_runs, rss_kib, model, extra_rows=()):
+    """`rss_kib` is (ours, the bare program's) or None."""
     rows = []
     first_ratio, page_ratio, pages = step_ratios(program_runs[0])
     first = program_runs[0].steps[0]
     rows.append(("Bytes, first screen", "%d B, least %d: x%.3f" % (first.nbytes, first.least, first_ratio),
-                 "<= 1.15 x least", verdict(first_ratio <= 1.15)))
+                 "<= %.2f x least" % goals.FIRST_SCREEN_BYTES, verdict(first_ratio <= goals.FIRST_SCREEN_BYTES)))
     rows.append(("Bytes, median page-to-page step", "x%.3f over %d steps" % (page_ratio, len(pages)),
-                 "<= 1.10 x least", verdict(page_ratio <= 1.10)))
+                 "<= %.2f x least" % goals.PAGE_STEP_BYTES, verdict(page_ratio <= goals.PAGE_STEP_BYTES)))
     mine, bare = times(program_runs), times(bare_runs)
-    goals = [("Start to title screen drawn", 3.0), ("Key to next page drawn", 0.5), ("Last key to exit", 1.0)]
-    for (name, goal_ms), ours, theirs in zip(goals, mine, bare):
-        rows.append((name, "%.3f ms (bare ncurses %.3f ms, x%.2f)" % (ours * 1e3, theirs * 1e3, ours / theirs),
-                     "< %g ms" % goal_ms, verdict(ours * 1e3 < goal_ms)))
+    named = [("Start to title screen drawn", goals.START), ("Key to next page drawn", goals.KEY),
+             ("Last key to exit", goals.EXIT)]
+    for (name, most), ours, theirs in zip(named, mine, bare):
+        rows.append(goals.ratio_row(name, ours, theirs, "bare ncurses", most, goals.ms))
     if model:
-        cpu_us, allocs_per_run, cells, render_us, frames = model
-        rows.append(("CPU, whole run in the model", "%.1f us" % cpu_us, "< 100 us", verdict(cpu_us < 100)))
+        cpu_us, allocs_per_run, cells, render_us, frames, screen_us = model
+        rows.append(goals.ratio_row("CPU, whole run in the model", cpu_us, screen_us, "a screen of cell writes",
+                                    goals.MODEL_CPU, lambda us: "%.2f us" % us))
         if frames == frames:  # not NaN: the render benchmark ran
             rows.append(("CPU, the run's frames rendered", "%.1f us (%d frames)" % (render_us, frames),
                          "none (part of key to page)", "-"))
@@ -268,7 +271,8 @@ def table(program_runs, bare_runs, rss_kib, model, extra_rows=()):
                      % (allocs_per_run, per_write, cells["cell_writes"]), "0 per cell write",
                      verdict(per_write == 0)))
     if rss_kib is not None:
-        rows.append(("Peak memory, whole run", "%d KiB" % rss_kib, "< 4 MB (3906 KiB)", verdict(rss_kib * 1024 < 4e6)))
+        rows.append(goals.ratio_row("Peak memory, whole run", *rss_kib, "bare ncurses", goals.PEAK_MEMORY,
+                                    lambda kib: "%d KiB" % kib))
     rows += [tuple(r) for r in extra_rows]
     widths = [max(len(r[i]) for r in rows + [("Figure", "Measured (median)", "Goal", "Met")]) for i in range(4)]
     line = "| " + " | ".join("%-*s" % (w, h) for w, h in zip(widths, ("Figure", "Measured (median)", "Goal", "Met"))) + " |"
@@ -292,15 +296,22 @@ def main():
     quiet = args.quiet_ms / 1e3
     program = os.path.abspath(args.program)
     try:
-        program_runs = [play(PtyProgram([program]), program_keys, quiet, args.timeout) for _ in range(args.runs)]
+        bare = os.path.abspath(args.bare)
+        program_runs, bare_runs, rss_runs = [], [], []
+        # Each run of ours beside one of the yardstick's, so that the load moves both alike.
+        for _ in range(args.runs):
+            program_runs.append(play(PtyProgram([program]), program_keys, quiet, args.timeout))
+            bare_runs.append(play(PtyProgram([bare]), bare_keys, quiet, args.timeout))
+        for _ in range(3):
+            rss_runs.append([peak_memory_kib(p, keys, quiet, args.timeout)
+                             for p, keys in ((program, program_keys), (bare, bare_keys))])
         bad = [r.status for r in program_runs if r.status != 0]
         if bad:
             raise RunFailed("the program ended with status %s" % bad)
         counts = {tuple(s.data for s in r.steps) for r in program_runs}
         if len(counts) > 1:
             print("note: the bytes of the steps differ between runs; the first run is reported", file=sys.stderr)
-        bare_runs = [play(PtyProgram([os.path.abspath(args.bare)]), bare_keys, quiet, args.timeout) for _ in range(args.runs)]
-        rss = median([peak_memory_kib(program, quiet, args.timeout) for _ in range(3)])
+        rss = tuple(median(figures) for figures in zip(*rss_runs))
     except RunFailed as failure:
         print("pty_bench: %s" % failure, file=sys.stderr)
         return 1

@@ -6,8 +6,9 @@ Each of --runs navigations plays a whole run (JUAN PEREZ, 25/12/1960, S at the q
 page times itself: from the navigation to the first screen drawn, and from each key to the
 screen it leads to drawn (window.vidorazo.timing, performance.now() and the key event's time).
 The site's size is what its files weigh as sent: gzip-compressed where the server compresses,
-and what one page load fetched. Prints the figures as rows for pty_bench.py's table (--rows-out
-writes them as JSON for it).
+and what one page load fetched. Each run is followed by the same navigation and keys on a bare
+page of text (web_yardstick/), the yardstick the times are judged against. Prints the figures
+as rows for pty_bench.py's table (--rows-out writes them as JSON for it).
 """
 import argparse
 import gzip
@@ -20,12 +21,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "web"))
 sys.path.insert(0, os.path.join(HERE, "..", "web"))
 import browser  # noqa: E402  the browser tests' harness: server, Chromium, waits on the page
+import goals  # noqa: E402
 import serve  # noqa: E402
 
 NAME, DATE = "JUAN PEREZ\n", "25/12/1960\n"
-FIRST_SCREEN_GOAL_MS = 300
-KEY_GOAL_MS = 16
-SIZE_GOAL_KB = 300
+YARDSTICK = os.path.join(HERE, "web_yardstick")
 
 
 def play(page, url):
@@ -48,6 +48,17 @@ def play(page, url):
     return timing["firstScreen"], timing["keyToScreen"], loaded
 
 
+def play_yardstick(page, url, keys):
+    """One navigation to the bare page and `keys` keys; its own timings, as play's."""
+    page.driver.get("about:blank")
+    if page.open(url) != "waiting":
+        raise SystemExit("web_bench: the bare page did not start")
+    for _ in range(keys):
+        page.send(" ")
+    timing = page.js("return window.vidorazo.timing")
+    return timing["firstScreen"], timing["keyToScreen"]
+
+
 def site_bytes(site):
     """Every file of the site as the server sends it (gzip level 6 where it compresses)."""
     total = 0
@@ -59,19 +70,19 @@ def site_bytes(site):
     return total
 
 
-def verdict(ok):
-    return "yes" if ok else "NO"
+def in_ms(ms):
+    return "%.1f ms" % ms
 
 
-def rows(first_ms, key_ms, keys, site_total, loaded):
-    first, key = statistics.median(first_ms), statistics.median(key_ms)
+def rows(ours, bare, site_total, loaded):
+    """`ours` and `bare`: the first screens' times and the keys' times, in ms, of every load."""
+    (first, key), (bare_first, bare_key) = ([statistics.median(ms) for ms in figures] for figures in (ours, bare))
     return [
-        ("Web: navigation to first screen drawn", "%.1f ms (%d loads)" % (first, len(first_ms)),
-         "<= %d ms" % FIRST_SCREEN_GOAL_MS, verdict(first <= FIRST_SCREEN_GOAL_MS)),
-        ("Web: key to next screen drawn", "%.1f ms (%d keys)" % (key, keys),
-         "<= %d ms" % KEY_GOAL_MS, verdict(key <= KEY_GOAL_MS)),
+        goals.ratio_row("Web: navigation to first screen drawn", first, bare_first, "bare page",
+                        goals.WEB_FIRST_SCREEN, in_ms),
+        goals.ratio_row("Web: key to next screen drawn", key, bare_key, "bare page", goals.WEB_KEY, in_ms),
         ("Web: site as transferred (gzip)", "%.1f KB, a page load %.1f KB" % (site_total / 1000, loaded / 1000),
-         "<= %d KB" % SIZE_GOAL_KB, verdict(site_total <= SIZE_GOAL_KB * 1000)),
+         "<= %d KB" % goals.SITE_KB, goals.verdict(site_total <= goals.SITE_KB * 1000)),
     ]
 
 
@@ -86,13 +97,17 @@ def main():
     browser.find_tools()
     work = browser.tempfile.mkdtemp(prefix="vz-web-bench-")
     try:
-        with browser.Site(args.site) as site, browser.Browser(work) as page:
+        with browser.Site(args.site) as site, browser.Site(YARDSTICK) as bare, browser.Browser(work) as page:
             page.open(site.url)  # the first start of a browser profile is not what a visitor waits for
-            runs = [play(page, site.url) for _ in range(args.runs)]
+            page.open(bare.url)
+            runs, bare_runs = [], []
+            for _ in range(args.runs):  # one after the other, so that the load moves both alike
+                runs.append(play(page, site.url))
+                bare_runs.append(play_yardstick(page, bare.url, len(runs[-1][1])))
     finally:
         browser.shutil.rmtree(work, ignore_errors=True)
-    key_ms = [ms for _, keys, _ in runs for ms in keys]
-    table = rows([first for first, _, _ in runs], key_ms, len(key_ms), site_bytes(args.site), runs[0][2])
+    figures = [([first for first, _, *_ in r], [ms for _, keys, *_ in r for ms in keys]) for r in (runs, bare_runs)]
+    table = rows(*figures, site_bytes(args.site), runs[0][2])
     if args.rows_out:
         with open(args.rows_out, "w", encoding="utf-8") as f:
             json.dump(table, f)
