@@ -6,6 +6,7 @@
 # Usage: check_layers.sh [source root]
 set -euo pipefail
 root=$(cd "${1:-$(dirname "$0")/../..}" && pwd)
+# shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/project_sources.sh"
 
 cd "$root"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the style checks: the one table of the folders that hold the project's C++
 # sources, and the lists of those sources, one a line, relative to the source root, from git
 # when it is a checkout and from the tree otherwise.
