@@ -21,8 +21,10 @@ std::string Get(const char* name) {
   return WithoutPadding(s);
 }
 
+// Nine parameters, as many as a string may name, so that one naming more than it is meant to
+// reads zeros.
 std::string Parameterised(const std::string& pattern, int a, int b = 0) {
-  const char* s = tiparm(pattern.c_str(), a, b);
+  const char* s = tiparm(pattern.c_str(), a, b, 0, 0, 0, 0, 0, 0, 0);
   return s ? s : "";
 }
 
@@ -117,6 +119,14 @@ TERMINAL* Setup(int fd) {
     del_curterm(cur_term);
     Refuse(kNoCursor);
   }
+  for (const char* name : {"cup", "cuf", "ech", "ich", "setaf", "setab"}) {
+    if (TakesText(Get(name))) {
+      del_curterm(cur_term);
+      Refuse(std::string("tiene una descripción que no se puede usar (") + name +
+             " pide un texto donde van números); ejecute el programa en otra terminal, o ponga en TERM "
+             "el nombre de la suya (por ejemplo, TERM=xterm-256color)");
+    }
+  }
   return cur_term;
 }
 
@@ -130,7 +140,31 @@ std::size_t PaddingEnd(std::string_view s, std::size_t at) {
   return end < s.size() && s[end] == '>' ? end + 1 : 0;
 }
 
+// What clear does, where the entry has none: the cursor home, then the screen erased from there,
+// or row by row; the cursor home alone when the entry cannot erase.
+std::string HomeAndErase(const console::Capabilities& caps) {
+  std::string home = Get("home");
+  if (home.empty()) home = caps.cup(0, 0);
+  if (const std::string ed = Get("ed"); !ed.empty()) return home + ed;
+  const std::string el = Get("el");
+  if (el.empty()) return home;
+  std::string s;
+  for (int row = console::Screen::kRows - 1; row > 0; --row) s += caps.cup(row, 0) + el;
+  return s + home + el;
+}
+
 }  // namespace
+
+bool TakesText(std::string_view s) {
+  for (std::size_t at = s.find('%'); at != std::string_view::npos; at = s.find('%', at)) {
+    std::size_t c = at + 1;
+    if (c < s.size() && s[c] == ':') ++c;  // printf-style flags, width and precision: %:-5.2s
+    while (c < s.size() && std::string_view("-+# .0123456789").find(s[c]) != std::string_view::npos) ++c;
+    if (c < s.size() && (s[c] == 's' || s[c] == 'l')) return true;
+    at = c + 1;  // past %%, %d, %p1 and the like
+  }
+  return false;
+}
 
 std::string WithoutPadding(std::string_view s) {
   std::string out;
@@ -173,6 +207,11 @@ console::Capabilities Terminfo::capabilities() const {
     caps.cuf = [made](int n) { return (*made)(n, 0); };
   }
   caps.bce = tigetflag("bce") > 0;
+  if (caps.clear.empty()) {
+    caps.clear = HomeAndErase(caps);
+    // A clear that erases nothing: every cell is then written, as without bce.
+    if (Get("ed").empty() && Get("el").empty()) caps.bce = false;
+  }
   caps.el = Get("el");
   if (std::string ech = Get("ech"); !ech.empty()) {
     auto made = std::make_shared<Remembered>(std::move(ech), console::Screen::kColumns + 1, 1);
@@ -193,6 +232,11 @@ console::Capabilities Terminfo::capabilities() const {
   for (int c = 0; caps.colors >= 8 && c < 16 && c < caps.colors; ++c) caps.setaf[c] = Parameterised(setaf, c);
   for (int c = 0; caps.colors >= 8 && c < 8; ++c) caps.setab[c] = Parameterised(setab, c);
   return caps;
+}
+
+Terminfo::Keypad Terminfo::KeypadStrings() const {
+  Select();
+  return Keypad{Get("smkx"), Get("rmkx")};
 }
 
 std::string Terminfo::ResetString() const {
