@@ -7,6 +7,9 @@
       The program must end with that status and one "Runtime error NNN ..." line (NNN its
       status, holding TEXT when given) on its standard output, write no escape byte anywhere
       and leave the terminal's modes as they were.
+  pty_probe.py fds PROGRAM LIMIT TEXT
+      As io with the terminal for both and status 100, started with at most LIMIT open files
+      (ulimit -n): too few for the program, which must say so with TEXT in its report.
   pty_probe.py hangup PROGRAM ctty|noctty
       Starts the program on a pty (as its controlling terminal or not), waits until it has
       drawn its first screen and sleeps in poll for a key, closes the master side and checks
@@ -36,6 +39,7 @@ happens: a wait gives up only after PATIENCE seconds, which only a hung program 
 """
 import fcntl
 import os
+import resource
 import re
 import select
 import signal
@@ -126,7 +130,7 @@ def read_ready(fd, into):
     return True
 
 
-def io_case(program, stdin_kind, stdout_kind, expected, term, text):
+def io_case(program, stdin_kind, stdout_kind, expected, term, text, open_files=None):
     master, slave = os.openpty()
     set_size(slave)
     out_read, out_write = os.pipe()
@@ -141,6 +145,8 @@ def io_case(program, stdin_kind, stdout_kind, expected, term, text):
         os.dup2(slave if stdin_kind == "tty" else os.open(os.devnull, os.O_RDONLY), 0)
         os.dup2(stdout, 1)
         os.dup2(err_write, 2)
+        if open_files is not None:
+            resource.setrlimit(resource.RLIMIT_NOFILE, (open_files, open_files))
         os.execve(program, [program], environment(term))
     os.close(slave)
     os.close(out_write)
@@ -160,6 +166,8 @@ def io_case(program, stdin_kind, stdout_kind, expected, term, text):
     code = os.WEXITSTATUS(status)
     where = tty_bytes.replace(b"\r\n", b"\n") if stdout_kind == "tty" else out_bytes
     label = f"stdin {stdin_kind}, stdout {stdout_kind}, TERM {term}: status {code}, output {bytes(where)!r}"
+    if open_files is not None:
+        label = f"at most {open_files} open files, {label}"
     if code not in expected:
         problem(f"{label}; expected status {' or '.join(map(str, expected))}")
     match = REPORT.fullmatch(bytes(where))
@@ -471,6 +479,8 @@ def main(argv):
         term = argv[6] if len(argv) >= 7 else "tmux-256color"
         text = argv[7] if len(argv) == 8 else ""
         io_case(argv[2], argv[3], argv[4], {int(s) for s in argv[5].split(",")}, term, text)
+    elif len(argv) == 5 and argv[1] == "fds":
+        io_case(argv[2], "tty", "tty", {100}, "tmux-256color", argv[4], int(argv[3]))
     elif len(argv) == 4 and argv[1] == "hangup" and argv[3] in ("ctty", "noctty"):
         hangup_case(argv[2], argv[3])
     elif len(argv) == 4 and argv[1] == "background" and argv[3] in ("started", "moved"):
