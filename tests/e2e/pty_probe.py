@@ -30,6 +30,11 @@
   pty_probe.py stalled-resize PROGRAM
       As stalled, but the window shrinks to 60x20 while the write waits, and then the terminal
       reads again: the program must show the small-window notice with no further key.
+  pty_probe.py stalled-stop PROGRAM FIRST,SECOND
+      As stalled, but SIGTSTP and SIGCONT come while the write waits, each handled before the
+      next is sent, and then the terminal reads again. CONT last: the program must go on, the
+      screen drawn whole. TSTP last: it must stop with the modes given back, and a SIGCONT then
+      brings it back, drawn whole.
   pty_probe.py endkeys PROGRAM RUNS
       RUNS whole runs, the last keys of each streamed as Ctrl-\ and Ctrl-C without a pause
       until the program is gone: each run must end with status 0, however many come after the
@@ -39,6 +44,7 @@ happens: a wait gives up only after PATIENCE seconds, which only a hung program 
 """
 import fcntl
 import os
+import platform
 import resource
 import re
 import select
@@ -49,6 +55,9 @@ import tempfile
 import termios
 import time
 
+# The system calls poll() may make, by machine; the program waits only in poll.
+POLL_CALLS = {"x86_64": {7, 271}, "aarch64": {73}}.get(platform.machine(), set())
+PASTE_ON, PASTE_OFF = b"\x1b[?2004h", b"\x1b[?2004l"
 REPORT = re.compile(rb"Runtime error (\d{3}) \S.*\n")
 FIRST_SCREEN = (b"V I D O R A Z O", b"NOMBRE Y APELLIDOS")
 PATIENCE = 60.0
@@ -386,14 +395,108 @@ def unread(slave_name):
         os.close(fd)
 
 
-def stalled_case(program, name, flood):
-    sig = signal.Signals[name if name.startswith("SIG") else "SIG" + name]
-    pid, master, slave_name, before, back, report = in_session(program, foreground=True)
+def polled(pid):
+    """The (fd, events) pairs the process sleeps in poll on, or None while it does not: read from
+    its memory, so that the key wait (the keyboard, POLLIN) is told from the waiting write."""
+    try:
+        with open(f"/proc/{pid}/syscall", encoding="ascii") as f:
+            call = f.read().split()
+        if len(call) < 3 or not call[0].isdigit() or int(call[0]) not in POLL_CALLS:
+            return None
+        with open(f"/proc/{pid}/mem", "rb") as mem:
+            mem.seek(int(call[1], 16))
+            data = mem.read(8 * int(call[2], 16))
+    except OSError:
+        return None
+    return [struct.unpack_from("ihh", data, 8 * i)[:2] for i in range(len(data) // 8)]
+
+
+def in_key_wait(pid):
+    fds = polled(pid)
+    return bool(fds) and fds[0] == (0, select.POLLIN)
+
+
+def in_waiting_write(pid):
+    fds = polled(pid)
+    return bool(fds) and fds[0][1] == select.POLLOUT
+
+
+def delivered(pid, sig):
+    """Whether `sig` is no longer pending for the process: its handler has run."""
+    with open(f"/proc/{pid}/status", encoding="ascii") as f:
+        masks = dict(line.split(":\t", 1) for line in f if line.startswith(("SigPnd", "ShdPnd")))
+    return not any(int(mask, 16) >> (sig - 1) & 1 for mask in masks.values())
+
+
+def signal_handled(pid, sig):
+    """Sends `sig` and returns once its handler has run and the write waits again."""
+    os.kill(pid, sig)
+    until(lambda: delivered(pid, sig) and in_waiting_write(pid), f"{sig.name} handled in the waiting write", pid)
+
+
+def written_before_key_wait(pid, master, slave_name, seen, what):
+    """Reads what the program writes until it sleeps in its key wait, then all it wrote before:
+    a mark written to the terminal after that comes after every byte of the program's. Fails at
+    once if the program stops instead."""
+    until(lambda: read_ready(master, seen) and (in_key_wait(pid) or state_of(pid) == "T"), what, pid)
+    if state_of(pid) == "T":
+        kill_and_fail(pid, f"{what}: the program stopped")
+    mark = b"<end of what the program wrote>"
+    fd = os.open(slave_name, os.O_WRONLY | os.O_NOCTTY)
+    os.write(fd, mark)
+    os.close(fd)
+    until(lambda: read_ready(master, seen) and mark in seen, "the mark written after the program's output", pid)
+    del seen[seen.index(mark):]
+
+
+def stalled_write(program):
+    """A session whose program's next frame finds the terminal taking no output, and waits."""
+    session = in_session(program, foreground=True)
+    pid, master, slave_name, _, back, _ = session
     os.close(back)
     read_first_screen(master, pid, bytearray())
     fill_output(slave_name, master, pid)
     os.write(master, b"x")  # the next screen: a frame that finds no room
-    until(lambda: unread(slave_name) == 0 and state_of(pid) == "S", "the read of the key and a wait", pid)
+    until(lambda: unread(slave_name) == 0 and in_waiting_write(pid), "the read of the key and a waiting write", pid)
+    return session
+
+
+def redrawn(seen):
+    """Whether the output ends with raw mode taken again and the screen then drawn whole."""
+    at = seen.rfind(PASTE_ON)
+    return at >= 0 and FIRST_SCREEN[1] in seen[at:]
+
+
+def stalled_stop_case(program, order):
+    first, second = (signal.Signals["SIG" + name] for name in order.split(","))
+    pid, master, slave_name, before, _, report = stalled_write(program)
+    signal_handled(pid, first)
+    signal_handled(pid, second)
+    seen = bytearray()
+    label = f"SIG{first.name[3:]} then SIG{second.name[3:]} while a frame waited"
+    if second == signal.SIGCONT:
+        written_before_key_wait(pid, master, slave_name, seen, f"{label}: the key wait, running")
+        if PASTE_OFF in seen or not redrawn(seen):
+            problem(f"{label}: not drawn whole, or the modes given back; wrote {bytes(seen[-300:])!r}")
+    else:
+        until(lambda: read_ready(master, seen) and state_of(pid) == "T", f"{label}: a stop", pid)
+        if termios.tcgetattr(master) != before:
+            kill_and_fail(pid, f"{label}: stopped with the terminal modes left changed")
+        seen.clear()
+        os.kill(pid, signal.SIGCONT)
+        written_before_key_wait(pid, master, slave_name, seen, f"{label}, then SIGCONT: the key wait")
+        if not redrawn(seen):
+            problem(f"{label}, then SIGCONT: not drawn whole; wrote {bytes(seen[-300:])!r}")
+    os.kill(pid, signal.SIGTERM)
+    status = reported_status(report, pid, master)
+    if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != signal.SIGTERM:
+        problem(f"{label}, then SIGTERM: {how_ended(status)}; expected signal SIGTERM")
+    print(f"ok: {label}: " + ("went on, drawn whole" if second == signal.SIGCONT else "stopped, then drawn whole"))
+
+
+def stalled_case(program, name, flood):
+    sig = signal.Signals[name if name.startswith("SIG") else "SIG" + name]
+    pid, master, _, before, _, report = stalled_write(program)
     for _ in range(flood):
         os.kill(pid, signal.SIGWINCH)
     os.kill(pid, sig)
@@ -414,16 +517,14 @@ def stalled_case(program, name, flood):
 
 
 def stalled_resize_case(program):
-    pid, master, slave_name, before, back, report = in_session(program, foreground=True)
-    os.close(back)
-    read_first_screen(master, pid, bytearray())
-    fill_output(slave_name, master, pid)
-    os.write(master, b"x")
-    until(lambda: unread(slave_name) == 0 and state_of(pid) == "S", "the read of the key and a wait", pid)
-    set_size(master, 20, 60)  # its SIGWINCH wakes the waiting write, which then goes on
+    pid, master, slave_name, before, _, report = stalled_write(program)
+    # Its SIGWINCH wakes the waiting write, which takes the pipe's byte and waits again.
+    set_size(master, 20, 60)
+    until(lambda: delivered(pid, signal.SIGWINCH) and in_waiting_write(pid), "SIGWINCH handled in the waiting write", pid)
     seen = bytearray()
-    until(lambda: read_ready(master, seen) and "demasiado pequeña".encode() in seen,
-          "the small-window notice, with no key after the resize", pid)
+    written_before_key_wait(pid, master, slave_name, seen, "the key wait after the resize")
+    if "demasiado pequeña".encode() not in seen:
+        kill_and_fail(pid, f"waits for a key with no small-window notice drawn; wrote {bytes(seen[-300:])!r}")
     os.kill(pid, signal.SIGTERM)
     status = reported_status(report, pid, master)
     label = f"a resize while a frame waited, then SIGTERM: {how_ended(status)}"
@@ -489,6 +590,8 @@ def main(argv):
         stalled_case(argv[2], argv[3], int(argv[4]) if len(argv) == 5 else 0)
     elif len(argv) == 3 and argv[1] == "stalled-resize":
         stalled_resize_case(argv[2])
+    elif len(argv) == 4 and argv[1] == "stalled-stop" and argv[3] in ("TSTP,CONT", "CONT,TSTP"):
+        stalled_stop_case(argv[2], argv[3])
     elif len(argv) == 4 and argv[1] == "endkeys":
         endkeys_case(argv[2], int(argv[3]))
     else:
