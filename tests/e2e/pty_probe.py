@@ -35,6 +35,11 @@
       next is sent, and then the terminal reads again. CONT last: the program must go on, the
       screen drawn whole. TSTP last: it must stop with the modes given back, and a SIGCONT then
       brings it back, drawn whole.
+  pty_probe.py keypad PROGRAM TERM ON OFF end|TERM|TSTP|SEGV
+      Under TERM, whose keypad transmit strings are ON and OFF (given in Python's escapes), the
+      program must write ON before its first screen, and OFF after the last ON on its way out:
+      at the end of a whole run, by SIGTERM or SIGSEGV at the title, or at a stop by SIGTSTP,
+      from which SIGCONT brings it back with ON written again.
   pty_probe.py endkeys PROGRAM RUNS
       RUNS whole runs, the last keys of each streamed as Ctrl-\ and Ctrl-C without a pause
       until the program is gone: each run must end with status 0, however many come after the
@@ -278,7 +283,7 @@ def read_first_screen(master, pid, seen):
         read_ready(master, seen)
 
 
-def in_session(program, foreground, tostop=False):
+def in_session(program, foreground, tostop=False, term="tmux-256color"):
     """Starts `program` on a new pty that is the controlling terminal of a session whose leader
     runs it in a process group of its own, in the foreground or not. Returns the program's pid,
     the master, the slave's name, the modes before, a pipe to tell the leader to take the
@@ -304,7 +309,7 @@ def in_session(program, foreground, tostop=False):
             os.read(go_read, 1)
             for fd in (0, 1, 2):
                 os.dup2(slave, fd)
-            os.execve(program, [program], environment())
+            os.execve(program, [program], environment(term))
         for fd in (go_read, back_write, report_read):
             os.close(fd)
         os.setpgid(child, child)
@@ -535,6 +540,58 @@ def stalled_resize_case(program):
     print(f"ok: {label}; the notice came with no key")
 
 
+def keypad_case(program, term, on, off, way):
+    pid, master, slave_name, _, back, report = in_session(program, foreground=True, term=term)
+    os.close(back)
+    seen = bytearray()
+    read_first_screen(master, pid, seen)
+    label = f"TERM={term}, ended by {way}"
+    if on not in seen or seen.index(on) > seen.index(FIRST_SCREEN[0]):
+        kill_and_fail(pid, f"{label}: keypad mode not turned on before the first screen; wrote {bytes(seen[:300])!r}")
+
+    def turned_off(what):
+        if seen.rfind(off) < seen.rfind(on):
+            kill_and_fail(pid, f"{label}: keypad mode left on {what}; wrote {bytes(seen[-300:])!r}")
+
+    if way == "TSTP":
+        os.kill(pid, signal.SIGTSTP)
+        until(lambda: read_ready(master, seen) and state_of(pid) == "T", "a stop by SIGTSTP", pid)
+        turned_off("while stopped")
+        del seen[:]
+        os.kill(pid, signal.SIGCONT)
+        written_before_key_wait(pid, master, slave_name, seen, "the key wait after SIGCONT")
+        if on not in seen:
+            kill_and_fail(pid, f"{label}: keypad mode not turned on again after SIGCONT")
+        way = "TERM"
+    if way == "end":
+        os.write(master, b"xA\r1/1/2000\r")
+        slave = os.open(slave_name, os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+        # A key for each page, as the program reads them, until it is gone.
+        while not select.select([report], [], [], 0)[0]:
+            select.select([master], [], [], 0.01)
+            read_ready(master, seen)
+            if unread_on(slave) == 0 and in_key_wait(pid):
+                os.write(master, b" ")
+        os.close(slave)
+    else:
+        os.kill(pid, signal.Signals["SIG" + way])
+    status = reported_status_reading(report, pid, master, seen)
+    turned_off(f"at its end ({how_ended(status)})")
+    print(f"ok: {label}: keypad mode on at the start, off at the end ({how_ended(status)})")
+
+
+def reported_status_reading(report, pid, master, seen):
+    """As reported_status, keeping what the program writes in `seen`."""
+    end = time.monotonic() + PATIENCE
+    while not select.select([report], [], [], 0.05)[0]:
+        read_ready(master, seen)
+        if time.monotonic() > end:
+            kill_and_fail(pid, f"still running {PATIENCE:g} s later, in state {state_of(pid)}")
+    status = int(os.read(report, 64).strip())
+    read_ready(master, seen)
+    return status
+
+
 def endkeys_case(program, runs):
     for run in range(runs):
         pid, master, slave_name, before, back, report = in_session(program, foreground=True)
@@ -592,6 +649,9 @@ def main(argv):
         stalled_resize_case(argv[2])
     elif len(argv) == 4 and argv[1] == "stalled-stop" and argv[3] in ("TSTP,CONT", "CONT,TSTP"):
         stalled_stop_case(argv[2], argv[3])
+    elif len(argv) == 7 and argv[1] == "keypad" and argv[6] in ("end", "TERM", "TSTP", "SEGV"):
+        escaped = [argv[i].encode().decode("unicode_escape").encode("latin-1") for i in (4, 5)]
+        keypad_case(argv[2], argv[3], escaped[0], escaped[1], argv[6])
     elif len(argv) == 4 and argv[1] == "endkeys":
         endkeys_case(argv[2], int(argv[3]))
     else:
