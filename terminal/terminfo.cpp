@@ -1,9 +1,13 @@
 #include "terminal/terminfo.h"
 
 #include <curses.h>
+#include <sys/stat.h>
 #include <term.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -105,11 +109,52 @@ std::string Shown(const char* term) {
       "al abrir la pantalla: la terminal TERM=" + Shown(std::getenv("TERM")) + " " + why);
 }
 
+bool Unreadable(const std::string& path, bool directory_too) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !(directory_too && S_ISDIR(st.st_mode));
+}
+
+// Whether a place ncurses looks for the entry `term` holds something that is not a file, such as
+// a FIFO, whose open would block for ever. The places: $TERMINFO, ~/.terminfo, $TERMINFO_DIRS
+// (where an empty part is the system's) and the system's folders, each by the name's first
+// letter or its hexadecimal code.
+bool EntryNotAFile(const char* term) {
+  if (term == nullptr || *term == '\0' || std::strchr(term, '/') != nullptr) return false;
+  constexpr const char* kSystem[] = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"};
+  std::vector<std::string> dirs;
+  if (const char* terminfo = std::getenv("TERMINFO"); terminfo != nullptr && *terminfo != '\0') {
+    if (Unreadable(terminfo, true)) return true;
+    dirs.emplace_back(terminfo);
+  }
+  if (const char* home = std::getenv("HOME")) dirs.push_back(std::string(home) + "/.terminfo");
+  if (const char* list = std::getenv("TERMINFO_DIRS")) {
+    for (std::string_view rest = list;;) {
+      const std::size_t colon = rest.find(':');
+      const std::string_view dir = rest.substr(0, colon);
+      if (dir.empty()) dirs.insert(dirs.end(), std::begin(kSystem), std::end(kSystem));
+      if (!dir.empty()) dirs.emplace_back(dir);
+      if (colon == std::string_view::npos) break;
+      rest.remove_prefix(colon + 1);
+    }
+  }
+  dirs.insert(dirs.end(), std::begin(kSystem), std::end(kSystem));
+  char hex[3];
+  std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(term[0]));
+  for (const std::string& dir : dirs)
+    for (const std::string& letter : {std::string(1, term[0]), std::string(hex)})
+      if (Unreadable(dir + "/" + letter + "/" + term, false)) return true;
+  return false;
+}
+
 // The entry TERM names, or nullptr when TERM is unset or names none on this machine.
 TERMINAL* Setup(int fd) {
   constexpr const char* kNoCursor =
       "no sabe situar el cursor; ejecute el programa en otra terminal, o ponga en TERM el nombre de la "
       "suya (por ejemplo, TERM=xterm-256color)";
+  if (EntryNotAFile(std::getenv("TERM")))
+    Refuse(
+        "tiene una descripción que no es un archivo; ponga en TERMINFO o en TERM otro valor (por "
+        "ejemplo, TERM=xterm-256color)");
   int error = 0;
   if (setupterm(nullptr, fd, &error) != OK) {
     if (error == 1) Refuse(kNoCursor);  // a hardcopy terminal

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Standard input or output that is not a terminal, a terminal type that cannot place the cursor
-# or whose description would take text where numbers go, or too few free file descriptors: one
-# "Runtime error" line, its status, no escape byte anywhere, the modes as they were, and no hang.
-# The line names the terminal type and what to do. (A TERM with no terminfo entry is drawn with
+# Standard input or output that is not a terminal, a terminal type that cannot place the cursor,
+# whose description would take text where numbers go or is not a file (a FIFO), or too few free
+# file descriptors: one "Runtime error" line, its status, no escape byte anywhere, the modes as
+# they were, and no hang. The line names the terminal type and what to do. (A TERM with no terminfo entry is drawn with
 # the built-in xterm description: test_colours.sh.)
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
@@ -26,6 +26,11 @@ printf 'vz-text-cup|cup taking text,\n  cup=\\E[%%p1%%s;%%p2%%sH, use=xterm-256c
 tic -x -o "$WORK/terminfo" "$WORK/entry.src" || fail "tic failed"
 TERMINFO=$WORK/terminfo python3 "$E2E_DIR/pty_probe.py" io "$VIDORAZO" tty tty 101 vz-text-cup \
   "la terminal TERM=vz-text-cup tiene una descripción que no se puede usar (cup" || failed=1
+# A terminfo file that is a FIFO would block the open for ever.
+mkdir -p "$WORK/fifo/v"
+mkfifo "$WORK/fifo/v/vz-fifo"
+TERMINFO=$WORK/fifo python3 "$E2E_DIR/pty_probe.py" io "$VIDORAZO" tty tty 101 vz-fifo \
+  "la terminal TERM=vz-fifo tiene una descripción que no es un archivo" || failed=1
 # The signal pipe needs two descriptors beside the three standard ones and the terminal's own.
 for limit in 4 5; do
   python3 "$E2E_DIR/pty_probe.py" fds "$VIDORAZO" "$limit" "demasiados archivos abiertos" || failed=1
