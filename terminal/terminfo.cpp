@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -116,11 +115,9 @@ bool Unreadable(const std::string& path, bool directory_too) {
 
 // Whether a place ncurses looks for the entry `term` holds something that is not a file, such as
 // a FIFO, whose open would block for ever. The places: $TERMINFO, ~/.terminfo, $TERMINFO_DIRS
-// (where an empty part is the system's) and the system's folders, each by the name's first
-// letter or its hexadecimal code.
+// and the system's folders, each by the name's first letter or its hexadecimal code.
 bool EntryNotAFile(const char* term) {
   if (term == nullptr || *term == '\0' || std::strchr(term, '/') != nullptr) return false;
-  constexpr const char* kSystem[] = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"};
   std::vector<std::string> dirs;
   if (const char* terminfo = std::getenv("TERMINFO"); terminfo != nullptr && *terminfo != '\0') {
     if (Unreadable(terminfo, true)) return true;
@@ -128,21 +125,26 @@ bool EntryNotAFile(const char* term) {
   }
   if (const char* home = std::getenv("HOME")) dirs.push_back(std::string(home) + "/.terminfo");
   if (const char* list = std::getenv("TERMINFO_DIRS")) {
-    for (std::string_view rest = list;;) {
+    for (std::string_view rest = list; !rest.empty();) {
       const std::size_t colon = rest.find(':');
-      const std::string_view dir = rest.substr(0, colon);
-      if (dir.empty()) dirs.insert(dirs.end(), std::begin(kSystem), std::end(kSystem));
-      if (!dir.empty()) dirs.emplace_back(dir);
-      if (colon == std::string_view::npos) break;
-      rest.remove_prefix(colon + 1);
+      if (colon != 0) dirs.emplace_back(rest.substr(0, colon));
+      rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
     }
   }
-  dirs.insert(dirs.end(), std::begin(kSystem), std::end(kSystem));
+  for (const char* system : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"})
+    dirs.emplace_back(system);
   char hex[3];
   std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(term[0]));
-  for (const std::string& dir : dirs)
-    for (const std::string& letter : {std::string(1, term[0]), std::string(hex)})
-      if (Unreadable(dir + "/" + letter + "/" + term, false)) return true;
+  for (const std::string& dir : dirs) {
+    for (const std::string& letter : {std::string(1, term[0]), std::string(hex)}) {
+      std::string path = dir;
+      path += '/';
+      path += letter;
+      path += '/';
+      path += term;
+      if (Unreadable(path, false)) return true;
+    }
+  }
   return false;
 }
 

@@ -160,6 +160,7 @@ def io_case(program, stdin_kind, stdout_kind, expected, term, text, open_files=N
         os.dup2(stdout, 1)
         os.dup2(err_write, 2)
         if open_files is not None:
+            os.closerange(3, resource.getrlimit(resource.RLIMIT_NOFILE)[0])  # what ctest may pass on
             resource.setrlimit(resource.RLIMIT_NOFILE, (open_files, open_files))
         os.execve(program, [program], environment(term))
     os.close(slave)
