@@ -32,8 +32,14 @@ mkfifo "$WORK/fifo/v/vz-fifo"
 TERMINFO=$WORK/fifo python3 "$E2E_DIR/pty_probe.py" io "$VIDORAZO" tty tty 101 vz-fifo \
   "la terminal TERM=vz-fifo tiene una descripción que no es un archivo" || failed=1
 # The signal pipe needs two descriptors beside the three standard ones and the terminal's own.
-for limit in 4 5; do
-  python3 "$E2E_DIR/pty_probe.py" fds "$VIDORAZO" "$limit" "demasiados archivos abiertos" || failed=1
-done
+# A sanitizer's runtime needs some of its own (it checks memory through a pipe), so there the
+# limits say nothing of the program.
+if sanitized; then
+  echo "-- too few file descriptors: not tried on a sanitized build"
+else
+  for limit in 4 5; do
+    python3 "$E2E_DIR/pty_probe.py" fds "$VIDORAZO" "$limit" "demasiados archivos abiertos" || failed=1
+  done
+fi
 [ "$failed" = 0 ] || fail "a case above failed"
 echo PASS
