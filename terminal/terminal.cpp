@@ -131,9 +131,11 @@ class TerminalBackend final : public console::Backend {
     Show(screen);
     for (;;) {
       if (const std::optional<console::Key> key = state_.TakeKey()) return *key;
-      // A signal that came while the frame waited for room is seen by the next Show; keys alone
-      // change nothing the frame shows.
-      if (SignalPipe::pending() || AwaitInput() != Wakeup::kKeyboard) Show(screen);
+      // A signal that came while the frame waited for room is seen by the next Show. Keys alone
+      // change nothing the frame shows, but where no SIGWINCH comes the size is asked before one
+      // is taken: the window may have shrunk unannounced.
+      const bool keys_only = !SignalPipe::pending() && AwaitInput() == Wakeup::kKeyboard;
+      if (!keys_only || !held_.resizes_signalled) Show(screen);
     }
   }
 
