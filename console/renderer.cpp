@@ -1,6 +1,9 @@
 #include "console/renderer.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <numeric>
 
 #include "console/code_page.h"
 
@@ -54,11 +57,11 @@ class Painter {
         state_(state),
         out_(out) {}
 
-  // With bce the cleared cells take the background of `colour`, else the default one. When
-  // `reset`, the pen the terminal has is not known.
+  // With bce the cleared cells take the colours of `colour` (a terminal may keep the
+  // foreground too), else the default ones. When `reset`, the pen the terminal has is not known.
   void Clear(Colour colour, bool reset) {
     if (reset) Reset();
-    if (caps_.bce) SetPen(BlankPen(PenFor(colour, caps_.colors)));
+    if (caps_.bce) SetPen(PenFor(colour, caps_.colors));
     out_ += caps_.clear;
     state_.row = 0;
     state_.column = 0;
@@ -219,16 +222,22 @@ void PaintChanges(Painter& painter, const Screen& shown, const Screen& next, int
   }
 }
 
-// The colour of the background most blanks of `screen` have: the one a clear should leave.
+// The colour of the background most blanks of `screen` have, with the foreground most of those
+// have: the one a clear should leave, so that a cursor drawn in its cell's colours shows the
+// page's own.
 Colour CommonBlankColour(const Screen& screen) {
-  std::array<int, 8> count{};
+  std::array<std::array<int, 16>, 8> count{};
   for (int row = 1; row <= Screen::kRows; ++row)
     for (int column = 1; column <= Screen::kColumns; ++column)
-      if (Blank(screen.at(column, row))) ++count[Background(screen.at(column, row).colour)];
+      if (const Colour c = screen.at(column, row).colour; Blank(screen.at(column, row)))
+        ++count[Background(c)][Foreground(c)];
+  const auto total = [&](int b) { return std::accumulate(count[b].begin(), count[b].end(), 0); };
   int best = 0;
   for (int b = 1; b < 8; ++b)
-    if (count[b] > count[best]) best = b;
-  return MakeColour(7, best);
+    if (total(b) > total(best)) best = b;
+  const auto& foregrounds = count[best];
+  return MakeColour(
+      static_cast<int>(std::max_element(foregrounds.begin(), foregrounds.end()) - foregrounds.begin()), best);
 }
 
 int CellsTurningBlank(const Screen& shown, const Screen& next, int colors) {

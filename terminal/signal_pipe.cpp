@@ -14,6 +14,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "console/failure.h"
 #include "terminal/tty_write.h"
 
 namespace terminal {
@@ -46,7 +47,8 @@ struct State {
   volatile sig_atomic_t armed = 0;
   volatile sig_atomic_t write_fd = -1;
   volatile sig_atomic_t ending = 0;
-  std::array<volatile sig_atomic_t, NSIG> came{};
+  volatile sig_atomic_t order = 0;  // counts TSTP and CONT, whose handlers never interrupt each other
+  std::array<volatile sig_atomic_t, NSIG> came{};  // 0, or for TSTP and CONT the order it came in
   int input_fd = -1;
   int output_fd = -1;
   termios saved{};
@@ -60,7 +62,12 @@ State state;
 
 void OnSignal(int signal) {
   const int saved_errno = errno;
-  state.came[signal] = 1;
+  if (signal == SIGTSTP || signal == SIGCONT) {
+    state.order = state.order + 1;
+    state.came[signal] = state.order;
+  } else {
+    state.came[signal] = 1;
+  }
   if (state.ending == 0 && !Listed(kControl, signal)) state.ending = signal;
   if (state.write_fd >= 0) {
     const unsigned char byte = 1;
@@ -82,6 +89,8 @@ struct sigaction Action(void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
+  if (handler == OnSignal)
+    for (const int signal : kControl) sigaddset(&action.sa_mask, signal);
   action.sa_flags = 0;  // no SA_RESTART: a blocked write or mode change returns to be checked
   return action;
 }
@@ -103,10 +112,15 @@ SignalPipe::SignalPipe(int input_fd, const termios& saved, int output_fd, std::s
   if (state.armed) throw std::logic_error("a second SignalPipe");
   if (restore.size() > kMaxRestore) restore = restore.substr(0, kMaxRestore);
   int fds[2];
-  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("pipe");
+  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
+    throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed,
+                                  errno == EMFILE || errno == ENFILE
+                                      ? "al preparar el teclado: hay demasiados archivos abiertos"
+                                      : "al preparar el teclado");
   read_fd_ = fds[0];
   state.write_fd = fds[1];
   state.ending = 0;
+  state.order = 0;
   for (auto& came : state.came) came = 0;
   state.input_fd = input_fd;
   state.output_fd = output_fd;
@@ -146,20 +160,29 @@ SignalPipe::~SignalPipe() {
 int SignalPipe::fd() const { return read_fd_; }
 
 std::vector<int> SignalPipe::Drain() const {
-  DropPending(
-      read_fd_);  // before the flags, so that a signal coming meanwhile leaves a byte for the next wait
   std::vector<int> signals;
+  if (!pending()) return signals;  // no flag, so no byte but one a finished Drain left
+  // Before the flags, so that a signal coming meanwhile leaves a byte for the next wait.
+  DropPending(read_fd_);
   const auto take = [&](int signal) {
-    if (!state.came[signal]) return;
-    state.came[signal] = 0;
-    signals.push_back(signal);
+    const int came = state.came[signal];
+    if (came != 0) state.came[signal] = 0;
+    return came;
   };
-  if (state.ending != 0) take(state.ending);
+  const auto add = [&](int signal) {
+    if (take(signal)) signals.push_back(signal);
+  };
+  if (state.ending != 0) add(state.ending);
   for (int signal = 1; signal < NSIG; ++signal)
-    if (!Listed(kControl, signal)) take(signal);
-  for (const int signal : kControl) take(signal);
+    if (!Listed(kControl, signal)) add(signal);
+  const int stop = take(SIGTSTP);
+  const int go_on = take(SIGCONT);
+  if (stop != 0 || go_on != 0) signals.push_back(stop > go_on ? SIGTSTP : SIGCONT);
+  add(SIGWINCH);
   return signals;
 }
+
+bool SignalPipe::continued() { return state.came[SIGCONT] != 0; }
 
 int SignalPipe::ending() { return state.ending; }
 

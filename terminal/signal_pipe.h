@@ -16,7 +16,8 @@ class SignalPipe {
   // start), and TSTP, CONT and WINCH, as flags with a byte on the pipe; ignores PIPE. On SEGV, BUS, FPE, ILL,
   // ABRT, TRAP or SYS it sets `saved` on `input_fd` and writes `restore` to `output_fd` (best not blocking)
   // before the signal goes on to the handler that was there before. Handlers interrupt system calls rather
-  // than restart them, so that no wait outlasts a signal. Only one may exist at a time.
+  // than restart them, so that no wait outlasts a signal. Only one may exist at a time. Throws
+  // ConsoleFailure(100) when the pipe cannot be made (too many open files).
   SignalPipe(int input_fd, const termios& saved, int output_fd, std::string_view restore);
   // Puts the handlers back, except that the keyboard's INT, QUIT and TSTP stay ignored: once the
   // terminal's modes are back they may come at any moment, and must not end a finished run.
@@ -27,8 +28,11 @@ class SignalPipe {
   // The read end, readable while a signal's byte is on it, to poll beside the keyboard.
   int fd() const;
   // The signals that came since the last call, each once however often it came: a signal that
-  // ends the process first, then TSTP, CONT and WINCH.
+  // ends the process first, then TSTP or CONT, whichever came last, then WINCH. Reads the
+  // pipe's bytes only while a signal is there to give.
   std::vector<int> Drain() const;
+  // Whether a CONT came that Drain has not given yet: a stop decided on is then not made.
+  static bool continued();
   // The first signal that came asking the process to end, 0 while none has.
   static int ending();
   // Whether a signal came that Drain has not given yet; its byte may be gone, taken by a write

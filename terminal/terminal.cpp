@@ -58,14 +58,26 @@ bool HungUp(int fd) {
 // NO_COLOR asks for that.
 struct Description {
   console::Capabilities caps;
-  std::string reset;  // undoes colours and a hidden cursor
   std::vector<std::pair<std::string, console::Key>> keys;
+  std::string start;    // once in raw mode: bracketed paste, and the keypad mode the keys are for
+  std::string restore;  // undoes start, colours and a hidden cursor
+  std::string leave;    // restore, then a line of its own below the screen
 };
 
 Description Describe(const Terminfo* entry) {
-  Description d = entry ? Description{entry->capabilities(), entry->ResetString(), entry->KeyStrings()}
-                        : Description{console::XtermCapabilities(), "", {}};
-  if (!entry) d.reset = d.caps.sgr0 + std::string(kXtermCnorm);
+  Description d;
+  if (entry) {
+    d.caps = entry->capabilities();
+    d.keys = entry->KeyStrings();
+    const Terminfo::Keypad keypad = entry->KeypadStrings();
+    d.start = std::string(console::kPasteOn) + keypad.on;
+    d.restore = entry->ResetString() + std::string(console::kPasteOff) + keypad.off;
+  } else {
+    d.caps = console::XtermCapabilities();
+    d.start = std::string(console::kPasteOn);
+    d.restore = d.caps.sgr0 + std::string(kXtermCnorm) + std::string(console::kPasteOff);
+  }
+  d.leave = d.restore + d.caps.cup(console::Screen::kRows - 1, 0) + "\r\n";
   if (const char* no_color = std::getenv("NO_COLOR"); no_color != nullptr && *no_color != '\0') {
     d.caps.colors = 0;
     d.caps.setaf = {};
@@ -81,41 +93,49 @@ bool HasCtrlC(const std::vector<console::Key>& keys) {
                      [](const console::Key& key) { return key.ch == console::kCtrlC && !key.pasted; });
 }
 
+// What the backend holds, each resource made by OpenTerminal from the ones before it, in the
+// order written there.
+struct Resources {
+  int in = kIn;
+  std::unique_ptr<Terminfo> entry;  // null when drawing with the built-in description
+  Description description;
+  std::unique_ptr<OwnOutput> output;
+  std::unique_ptr<TerminalModes> modes;
+  std::unique_ptr<SignalPipe> signals;
+  console::KeyDecoder decoder;  // reads the entry's key strings
+  bool resizes_signalled = false;
+};
+
 class TerminalBackend final : public console::Backend {
  public:
-  TerminalBackend()
-      : in_(CheckedIn()),
-        out_(CheckedOut()),
-        terminfo_(Terminfo::Load(out_)),
-        description_(Describe(terminfo_.get())),
-        restore_(description_.reset + std::string(console::kPasteOff)),
-        leave_(restore_ + description_.caps.cup(console::Screen::kRows - 1, 0) + "\r\n"),
-        output_(out_),
-        modes_(in_),
-        signals_(in_, modes_.saved(), output_.fd(), leave_),
-        decoder_(description_.keys),
-        // Only a controlling terminal sends SIGWINCH.
-        resizes_signalled_(tcgetpgrp(in_) != -1) {
-    EnterRaw();
-  }
+  explicit TerminalBackend(Resources held) : held_(std::move(held)) { EnterRaw(); }
 
   // Unwinding, the run did not reach its closing notice.
-  ~TerminalBackend() override { Restore(std::uncaught_exceptions() > 0); }
+  ~TerminalBackend() override {
+    Restore(std::uncaught_exceptions() > 0);
+    // The handlers go first: a crash handler writes to the output and sets the modes.
+    held_.signals.reset();
+    held_.modes.reset();
+    held_.output.reset();
+  }
 
   void Show(const console::Screen& screen) override {
     HandleSignals();
     // Asked before every frame: without a controlling terminal no SIGWINCH tells of a resize.
-    const console::WindowSize size =
-        console::SizeOrAssumed(AskWindowSize(out_), std::getenv("LINES"), std::getenv("COLUMNS"));
-    Write(state_.Frame(screen, size, description_.caps));
+    const console::WindowSize size = console::SizeOrAssumed(AskWindowSize(held_.output->fd()),
+                                                            std::getenv("LINES"), std::getenv("COLUMNS"));
+    Write(state_.Frame(screen, size, held_.description.caps));
   }
 
   console::Key WaitKey(const console::Screen& screen) override {
+    Show(screen);
     for (;;) {
-      Show(screen);
       if (const std::optional<console::Key> key = state_.TakeKey()) return *key;
-      // A signal that came while the frame waited for room is seen by the next Show.
-      if (!SignalPipe::pending()) AwaitInput();
+      // A signal that came while the frame waited for room is seen by the next Show. Keys alone
+      // change nothing the frame shows, but where no SIGWINCH comes the size is asked before one
+      // is taken: the window may have shrunk unannounced.
+      const bool keys_only = !SignalPipe::pending() && AwaitInput() == Wakeup::kKeyboard;
+      if (!keys_only || !held_.resizes_signalled) Show(screen);
     }
   }
 
@@ -123,9 +143,9 @@ class TerminalBackend final : public console::Backend {
   void EnterRaw() {
     // Started or continued in the background, the change stops the process until it may be
     // made; a signal that ends the process must still end it then.
-    while (!modes_.Raw()) EndIfAsked();
+    while (!held_.modes->Raw()) EndIfAsked();
     restored_ = false;
-    Write(console::kPasteOn);
+    Write(held_.description.start);
     state_.RedrawAll();
   }
 
@@ -135,13 +155,14 @@ class TerminalBackend final : public console::Backend {
     if (restored_) return;
     restored_ = true;
     const TtouIgnored from_background;
-    WriteWaiting(output_.fd(), below_screen ? leave_ : restore_, signals_.fd(), EndAsked);
-    modes_.Restore();
+    const Description& d = held_.description;
+    WriteWaiting(held_.output->fd(), below_screen ? d.leave : d.restore, held_.signals->fd(), EndAsked);
+    held_.modes->Restore();
   }
 
   void Write(std::string_view bytes) {
     if (bytes.empty()) return;
-    switch (WriteWaiting(output_.fd(), bytes, signals_.fd(), EndAsked)) {
+    switch (WriteWaiting(held_.output->fd(), bytes, held_.signals->fd(), EndAsked)) {
       case Written::kAll: return;
       case Written::kStopped: EndIfAsked(); return;
       case Written::kFailed:
@@ -156,19 +177,19 @@ class TerminalBackend final : public console::Backend {
 
   [[noreturn]] void End(int signal) {
     // A hangup because the terminal went away is a failed read, not a request to stop.
-    if (signal == SIGHUP && HungUp(in_))
+    if (signal == SIGHUP && HungUp(held_.in))
       throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
     Restore();
     throw console::SignalEnded(signal);
   }
 
   void HandleSignals() {
-    for (const int signal : signals_.Drain()) {
+    for (const int signal : held_.signals->Drain()) {
       switch (signal) {
         case SIGWINCH: state_.RedrawAll(); break;  // any resize redraws everything
         case SIGTSTP:
           Restore();
-          raise(SIGSTOP);
+          if (!SignalPipe::continued()) raise(SIGSTOP);  // a continue that came since undoes it
           EnterRaw();
           own_stop_ = true;  // the SIGCONT that ended this stop needs no second redraw
           break;
@@ -183,19 +204,24 @@ class TerminalBackend final : public console::Backend {
 
   // The decoder's wait; without SIGWINCH, also a second at most, to look at the size again.
   int WaitMs() const {
-    const int decoder = decoder_.TimeoutMs();
-    if (resizes_signalled_) return decoder;
+    const int decoder = held_.decoder.TimeoutMs();
+    if (held_.resizes_signalled) return decoder;
     return decoder < 0 ? kSizeCheckMs : std::min(decoder, kSizeCheckMs);
   }
 
-  void AwaitInput() {
-    pollfd fds[2] = {{in_, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
+  Wakeup AwaitInput() {
+    pollfd fds[2] = {{held_.in, POLLIN, 0}, {held_.signals->fd(), POLLIN, 0}};
     const int ready = poll(fds, 2, WaitMs());
     std::vector<console::Key> keys;
-    switch (AfterPoll(ready, ready < 0 ? errno : 0, fds[0].revents)) {
-      case Wakeup::kSignal: return;  // handled by the next Show
+    const Wakeup wakeup = AfterPoll(ready, ready < 0 ? errno : 0, fds[0].revents);
+    switch (wakeup) {
+      case Wakeup::kSignal:
+        // Its flags are for the next Show; a byte left by a signal it has handled must not wake
+        // the next wait again.
+        if (fds[1].revents & POLLIN) DropPending(fds[1].fd);
+        return wakeup;
       case Wakeup::kTimeout:
-        if (decoder_.TimeoutMs() >= 0) decoder_.Timeout(keys);
+        if (held_.decoder.TimeoutMs() >= 0) held_.decoder.Timeout(keys);
         break;
       case Wakeup::kKeyboard: ReadKeys(keys); break;
       case Wakeup::kGone: throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
@@ -203,27 +229,18 @@ class TerminalBackend final : public console::Backend {
     // At the notice the run takes no key, so Ctrl-C is the way out, as an interrupt would be.
     if (state_.notice_up() && HasCtrlC(keys)) End(SIGINT);
     state_.AddKeys(keys);
+    return wakeup;
   }
 
   void ReadKeys(std::vector<console::Key>& keys) {
     char bytes[4096];
-    const ssize_t n = read(in_, bytes, sizeof bytes);
+    const ssize_t n = read(held_.in, bytes, sizeof bytes);
     if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN))
       throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
-    if (n > 0) decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)), keys);
+    if (n > 0) held_.decoder.Feed(std::string_view(bytes, static_cast<std::size_t>(n)), keys);
   }
 
-  const int in_;
-  const int out_;
-  const std::unique_ptr<Terminfo> terminfo_;  // null when drawing with the built-in description
-  const Description description_;
-  const std::string restore_;
-  const std::string leave_;  // restore_, then a line below the screen
-  OwnOutput output_;
-  TerminalModes modes_;
-  SignalPipe signals_;
-  console::KeyDecoder decoder_;
-  const bool resizes_signalled_;
+  Resources held_;
   bool restored_ = true;
   bool own_stop_ = false;
   console::BackendState state_;
@@ -231,7 +248,21 @@ class TerminalBackend final : public console::Backend {
 
 }  // namespace
 
-std::unique_ptr<console::Backend> OpenTerminal() { return std::make_unique<TerminalBackend>(); }
+std::unique_ptr<console::Backend> OpenTerminal() {
+  Resources held;
+  held.in = CheckedIn();
+  const int out = CheckedOut();
+  held.entry = Terminfo::Load(out);
+  held.description = Describe(held.entry.get());
+  held.output = std::make_unique<OwnOutput>(out);
+  held.modes = std::make_unique<TerminalModes>(held.in);
+  // Made before raw mode, so that its failure leaves the terminal as it was.
+  held.signals =
+      std::make_unique<SignalPipe>(held.in, held.modes->saved(), held.output->fd(), held.description.leave);
+  held.decoder = console::KeyDecoder(held.description.keys);
+  held.resizes_signalled = tcgetpgrp(held.in) != -1;  // only a controlling terminal sends SIGWINCH
+  return std::make_unique<TerminalBackend>(std::move(held));
+}
 
 void RaiseDefault(int signal) {
   std::signal(signal, SIG_DFL);

@@ -1,9 +1,12 @@
 #include "terminal/terminfo.h"
 
 #include <curses.h>
+#include <sys/stat.h>
 #include <term.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -21,8 +24,10 @@ std::string Get(const char* name) {
   return WithoutPadding(s);
 }
 
+// Nine parameters, as many as a string may name, so that one naming more than it is meant to
+// reads zeros.
 std::string Parameterised(const std::string& pattern, int a, int b = 0) {
-  const char* s = tiparm(pattern.c_str(), a, b);
+  const char* s = tiparm(pattern.c_str(), a, b, 0, 0, 0, 0, 0, 0, 0);
   return s ? s : "";
 }
 
@@ -103,11 +108,55 @@ std::string Shown(const char* term) {
       "al abrir la pantalla: la terminal TERM=" + Shown(std::getenv("TERM")) + " " + why);
 }
 
+bool Unreadable(const std::string& path, bool directory_too) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !(directory_too && S_ISDIR(st.st_mode));
+}
+
+// Whether a place ncurses looks for the entry `term` holds something that is not a file, such as
+// a FIFO, whose open would block for ever. The places: $TERMINFO, ~/.terminfo, $TERMINFO_DIRS
+// and the system's folders, each by the name's first letter or its hexadecimal code.
+bool EntryNotAFile(const char* term) {
+  if (term == nullptr || *term == '\0' || std::strchr(term, '/') != nullptr) return false;
+  std::vector<std::string> dirs;
+  if (const char* terminfo = std::getenv("TERMINFO"); terminfo != nullptr && *terminfo != '\0') {
+    if (Unreadable(terminfo, true)) return true;
+    dirs.emplace_back(terminfo);
+  }
+  if (const char* home = std::getenv("HOME")) dirs.push_back(std::string(home) + "/.terminfo");
+  if (const char* list = std::getenv("TERMINFO_DIRS")) {
+    for (std::string_view rest = list; !rest.empty();) {
+      const std::size_t colon = rest.find(':');
+      if (colon != 0) dirs.emplace_back(rest.substr(0, colon));
+      rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
+    }
+  }
+  for (const char* system : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"})
+    dirs.emplace_back(system);
+  char hex[3];
+  std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(term[0]));
+  for (const std::string& dir : dirs) {
+    for (const std::string& letter : {std::string(1, term[0]), std::string(hex)}) {
+      std::string path = dir;
+      path += '/';
+      path += letter;
+      path += '/';
+      path += term;
+      if (Unreadable(path, false)) return true;
+    }
+  }
+  return false;
+}
+
 // The entry TERM names, or nullptr when TERM is unset or names none on this machine.
 TERMINAL* Setup(int fd) {
   constexpr const char* kNoCursor =
       "no sabe situar el cursor; ejecute el programa en otra terminal, o ponga en TERM el nombre de la "
       "suya (por ejemplo, TERM=xterm-256color)";
+  if (EntryNotAFile(std::getenv("TERM")))
+    Refuse(
+        "tiene una descripción que no es un archivo; ponga en TERMINFO o en TERM otro valor (por "
+        "ejemplo, TERM=xterm-256color)");
   int error = 0;
   if (setupterm(nullptr, fd, &error) != OK) {
     if (error == 1) Refuse(kNoCursor);  // a hardcopy terminal
@@ -116,6 +165,14 @@ TERMINAL* Setup(int fd) {
   if (Get("cup").empty()) {
     del_curterm(cur_term);
     Refuse(kNoCursor);
+  }
+  for (const char* name : {"cup", "cuf", "ech", "ich", "setaf", "setab"}) {
+    if (TakesText(Get(name))) {
+      del_curterm(cur_term);
+      Refuse(std::string("tiene una descripción que no se puede usar (") + name +
+             " pide un texto donde van números); ejecute el programa en otra terminal, o ponga en TERM "
+             "el nombre de la suya (por ejemplo, TERM=xterm-256color)");
+    }
   }
   return cur_term;
 }
@@ -130,7 +187,31 @@ std::size_t PaddingEnd(std::string_view s, std::size_t at) {
   return end < s.size() && s[end] == '>' ? end + 1 : 0;
 }
 
+// What clear does, where the entry has none: the cursor home, then the screen erased from there,
+// or row by row; the cursor home alone when the entry cannot erase.
+std::string HomeAndErase(const console::Capabilities& caps) {
+  std::string home = Get("home");
+  if (home.empty()) home = caps.cup(0, 0);
+  if (const std::string ed = Get("ed"); !ed.empty()) return home + ed;
+  const std::string el = Get("el");
+  if (el.empty()) return home;
+  std::string s;
+  for (int row = console::Screen::kRows - 1; row > 0; --row) s += caps.cup(row, 0) + el;
+  return s + home + el;
+}
+
 }  // namespace
+
+bool TakesText(std::string_view s) {
+  for (std::size_t at = s.find('%'); at != std::string_view::npos; at = s.find('%', at)) {
+    std::size_t c = at + 1;
+    if (c < s.size() && s[c] == ':') ++c;  // printf-style flags, width and precision: %:-5.2s
+    while (c < s.size() && std::string_view("-+# .0123456789").find(s[c]) != std::string_view::npos) ++c;
+    if (c < s.size() && (s[c] == 's' || s[c] == 'l')) return true;
+    at = c + 1;  // past %%, %d, %p1 and the like
+  }
+  return false;
+}
 
 std::string WithoutPadding(std::string_view s) {
   std::string out;
@@ -173,6 +254,11 @@ console::Capabilities Terminfo::capabilities() const {
     caps.cuf = [made](int n) { return (*made)(n, 0); };
   }
   caps.bce = tigetflag("bce") > 0;
+  if (caps.clear.empty()) {
+    caps.clear = HomeAndErase(caps);
+    // A clear that erases nothing: every cell is then written, as without bce.
+    if (Get("ed").empty() && Get("el").empty()) caps.bce = false;
+  }
   caps.el = Get("el");
   if (std::string ech = Get("ech"); !ech.empty()) {
     auto made = std::make_shared<Remembered>(std::move(ech), console::Screen::kColumns + 1, 1);
@@ -193,6 +279,11 @@ console::Capabilities Terminfo::capabilities() const {
   for (int c = 0; caps.colors >= 8 && c < 16 && c < caps.colors; ++c) caps.setaf[c] = Parameterised(setaf, c);
   for (int c = 0; caps.colors >= 8 && c < 8; ++c) caps.setab[c] = Parameterised(setab, c);
   return caps;
+}
+
+Terminfo::Keypad Terminfo::KeypadStrings() const {
+  Select();
+  return Keypad{Get("smkx"), Get("rmkx")};
 }
 
 std::string Terminfo::ResetString() const {

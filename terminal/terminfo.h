@@ -16,7 +16,9 @@ class Terminfo {
  public:
   // Loads the entry named by TERM for output on `fd`; nullptr when TERM is unset or names no
   // entry on this machine. Throws ConsoleFailure(101), naming TERM and what to do, when the
-  // entry cannot place the cursor: such a terminal cannot show the screen.
+  // entry cannot place the cursor, or when a string the program fills in with numbers (cup,
+  // cuf, ech, ich, setaf, setab) would take a text parameter: such an entry cannot show the
+  // screen.
   static std::unique_ptr<Terminfo> Load(int fd);
   ~Terminfo();
   Terminfo(const Terminfo&) = delete;
@@ -25,8 +27,14 @@ class Terminfo {
   console::Capabilities capabilities() const;
   // Bytes that undo everything the program may have set: colours, hidden cursor.
   std::string ResetString() const;
-  // The entry's own strings for keys without a character, with their PC keys.
+  // The entry's own strings for keys without a character, with their PC keys. They are what the
+  // keys send in keypad transmit mode, where the entry has one.
   std::vector<std::pair<std::string, console::Key>> KeyStrings() const;
+  // Keypad transmit mode on and off (smkx, rmkx); empty for a terminal without it.
+  struct Keypad {
+    std::string on, off;
+  };
+  Keypad KeypadStrings() const;
 
  private:
   explicit Terminfo(void* terminal);
@@ -34,6 +42,10 @@ class Terminfo {
 
   void* terminal_;  // the loaded entry; kept opaque so that no one else sees term.h's macros
 };
+
+// Whether the parameterised string `s` would pop a parameter as text (%s, %l): handed numbers,
+// it would read them as addresses.
+bool TakesText(std::string_view s);
 
 // `s` without its padding ($<5>, $<2*/>), which terminal emulators do not need and which must
 // never reach the screen as text.

@@ -438,10 +438,12 @@ TEST(Renderer, ErasesBlanksWhereTheTerminalFillsTheirBackground) {
   }
 }
 
+// The clear takes the blanks' foreground too: a terminal that keeps it in erased cells draws
+// the cursor over a blank in the page's colours, not in its default ones.
 TEST(Renderer, FirstFrameWithBceClearsToTheCommonBackground) {
   Painting p(256, true);
   EXPECT_EQ(console::Render(std::nullopt, p.screen, p.caps).bytes,
-            "\x1b[0m\x1b[44m\x1b[H\x1b[2J\x1b[93m*\x1b[15;27H");
+            "\x1b[0m\x1b[93m\x1b[44m\x1b[H\x1b[2J*\x1b[15;27H");
 }
 
 TEST(Renderer, FirstFrameWithoutBceClearsThenPaintsEveryCell) {

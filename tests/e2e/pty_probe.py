@@ -7,6 +7,9 @@
       The program must end with that status and one "Runtime error NNN ..." line (NNN its
       status, holding TEXT when given) on its standard output, write no escape byte anywhere
       and leave the terminal's modes as they were.
+  pty_probe.py fds PROGRAM LIMIT TEXT
+      As io with the terminal for both and status 100, started with at most LIMIT open files
+      (ulimit -n): too few for the program, which must say so with TEXT in its report.
   pty_probe.py hangup PROGRAM ctty|noctty
       Starts the program on a pty (as its controlling terminal or not), waits until it has
       drawn its first screen and sleeps in poll for a key, closes the master side and checks
@@ -27,6 +30,16 @@
   pty_probe.py stalled-resize PROGRAM
       As stalled, but the window shrinks to 60x20 while the write waits, and then the terminal
       reads again: the program must show the small-window notice with no further key.
+  pty_probe.py stalled-stop PROGRAM FIRST,SECOND
+      As stalled, but SIGTSTP and SIGCONT come while the write waits, each handled before the
+      next is sent, and then the terminal reads again. CONT last: the program must go on, the
+      screen drawn whole. TSTP last: it must stop with the modes given back, and a SIGCONT then
+      brings it back, drawn whole.
+  pty_probe.py keypad PROGRAM TERM ON OFF end|TERM|TSTP|SEGV
+      Under TERM, whose keypad transmit strings are ON and OFF (given in Python's escapes), the
+      program must write ON before its first screen, and OFF after the last ON on its way out:
+      at the end of a whole run, by SIGTERM or SIGSEGV at the title, or at a stop by SIGTSTP,
+      from which SIGCONT brings it back with ON written again.
   pty_probe.py endkeys PROGRAM RUNS
       RUNS whole runs, the last keys of each streamed as Ctrl-\ and Ctrl-C without a pause
       until the program is gone: each run must end with status 0, however many come after the
@@ -36,6 +49,8 @@ happens: a wait gives up only after PATIENCE seconds, which only a hung program 
 """
 import fcntl
 import os
+import platform
+import resource
 import re
 import select
 import signal
@@ -45,6 +60,9 @@ import tempfile
 import termios
 import time
 
+# The system calls poll() may make, by machine; the program waits only in poll.
+POLL_CALLS = {"x86_64": {7, 271}, "aarch64": {73}}.get(platform.machine(), set())
+PASTE_ON, PASTE_OFF = b"\x1b[?2004h", b"\x1b[?2004l"
 REPORT = re.compile(rb"Runtime error (\d{3}) \S.*\n")
 FIRST_SCREEN = (b"V I D O R A Z O", b"NOMBRE Y APELLIDOS")
 PATIENCE = 60.0
@@ -126,7 +144,7 @@ def read_ready(fd, into):
     return True
 
 
-def io_case(program, stdin_kind, stdout_kind, expected, term, text):
+def io_case(program, stdin_kind, stdout_kind, expected, term, text, open_files=None):
     master, slave = os.openpty()
     set_size(slave)
     out_read, out_write = os.pipe()
@@ -141,6 +159,9 @@ def io_case(program, stdin_kind, stdout_kind, expected, term, text):
         os.dup2(slave if stdin_kind == "tty" else os.open(os.devnull, os.O_RDONLY), 0)
         os.dup2(stdout, 1)
         os.dup2(err_write, 2)
+        if open_files is not None:
+            os.closerange(3, resource.getrlimit(resource.RLIMIT_NOFILE)[0])  # what ctest may pass on
+            resource.setrlimit(resource.RLIMIT_NOFILE, (open_files, open_files))
         os.execve(program, [program], environment(term))
     os.close(slave)
     os.close(out_write)
@@ -160,6 +181,8 @@ def io_case(program, stdin_kind, stdout_kind, expected, term, text):
     code = os.WEXITSTATUS(status)
     where = tty_bytes.replace(b"\r\n", b"\n") if stdout_kind == "tty" else out_bytes
     label = f"stdin {stdin_kind}, stdout {stdout_kind}, TERM {term}: status {code}, output {bytes(where)!r}"
+    if open_files is not None:
+        label = f"at most {open_files} open files, {label}"
     if code not in expected:
         problem(f"{label}; expected status {' or '.join(map(str, expected))}")
     match = REPORT.fullmatch(bytes(where))
@@ -261,7 +284,7 @@ def read_first_screen(master, pid, seen):
         read_ready(master, seen)
 
 
-def in_session(program, foreground, tostop=False):
+def in_session(program, foreground, tostop=False, term="tmux-256color"):
     """Starts `program` on a new pty that is the controlling terminal of a session whose leader
     runs it in a process group of its own, in the foreground or not. Returns the program's pid,
     the master, the slave's name, the modes before, a pipe to tell the leader to take the
@@ -287,7 +310,7 @@ def in_session(program, foreground, tostop=False):
             os.read(go_read, 1)
             for fd in (0, 1, 2):
                 os.dup2(slave, fd)
-            os.execve(program, [program], environment())
+            os.execve(program, [program], environment(term))
         for fd in (go_read, back_write, report_read):
             os.close(fd)
         os.setpgid(child, child)
@@ -378,14 +401,108 @@ def unread(slave_name):
         os.close(fd)
 
 
-def stalled_case(program, name, flood):
-    sig = signal.Signals[name if name.startswith("SIG") else "SIG" + name]
-    pid, master, slave_name, before, back, report = in_session(program, foreground=True)
+def polled(pid):
+    """The (fd, events) pairs the process sleeps in poll on, or None while it does not: read from
+    its memory, so that the key wait (the keyboard, POLLIN) is told from the waiting write."""
+    try:
+        with open(f"/proc/{pid}/syscall", encoding="ascii") as f:
+            call = f.read().split()
+        if len(call) < 3 or not call[0].isdigit() or int(call[0]) not in POLL_CALLS:
+            return None
+        with open(f"/proc/{pid}/mem", "rb") as mem:
+            mem.seek(int(call[1], 16))
+            data = mem.read(8 * int(call[2], 16))
+    except OSError:
+        return None
+    return [struct.unpack_from("ihh", data, 8 * i)[:2] for i in range(len(data) // 8)]
+
+
+def in_key_wait(pid):
+    fds = polled(pid)
+    return bool(fds) and fds[0] == (0, select.POLLIN)
+
+
+def in_waiting_write(pid):
+    fds = polled(pid)
+    return bool(fds) and fds[0][1] == select.POLLOUT
+
+
+def delivered(pid, sig):
+    """Whether `sig` is no longer pending for the process: its handler has run."""
+    with open(f"/proc/{pid}/status", encoding="ascii") as f:
+        masks = dict(line.split(":\t", 1) for line in f if line.startswith(("SigPnd", "ShdPnd")))
+    return not any(int(mask, 16) >> (sig - 1) & 1 for mask in masks.values())
+
+
+def signal_handled(pid, sig):
+    """Sends `sig` and returns once its handler has run and the write waits again."""
+    os.kill(pid, sig)
+    until(lambda: delivered(pid, sig) and in_waiting_write(pid), f"{sig.name} handled in the waiting write", pid)
+
+
+def written_before_key_wait(pid, master, slave_name, seen, what):
+    """Reads what the program writes until it sleeps in its key wait, then all it wrote before:
+    a mark written to the terminal after that comes after every byte of the program's. Fails at
+    once if the program stops instead."""
+    until(lambda: read_ready(master, seen) and (in_key_wait(pid) or state_of(pid) == "T"), what, pid)
+    if state_of(pid) == "T":
+        kill_and_fail(pid, f"{what}: the program stopped")
+    mark = b"<end of what the program wrote>"
+    fd = os.open(slave_name, os.O_WRONLY | os.O_NOCTTY)
+    os.write(fd, mark)
+    os.close(fd)
+    until(lambda: read_ready(master, seen) and mark in seen, "the mark written after the program's output", pid)
+    del seen[seen.index(mark):]
+
+
+def stalled_write(program):
+    """A session whose program's next frame finds the terminal taking no output, and waits."""
+    session = in_session(program, foreground=True)
+    pid, master, slave_name, _, back, _ = session
     os.close(back)
     read_first_screen(master, pid, bytearray())
     fill_output(slave_name, master, pid)
     os.write(master, b"x")  # the next screen: a frame that finds no room
-    until(lambda: unread(slave_name) == 0 and state_of(pid) == "S", "the read of the key and a wait", pid)
+    until(lambda: unread(slave_name) == 0 and in_waiting_write(pid), "the read of the key and a waiting write", pid)
+    return session
+
+
+def redrawn(seen):
+    """Whether the output ends with raw mode taken again and the screen then drawn whole."""
+    at = seen.rfind(PASTE_ON)
+    return at >= 0 and FIRST_SCREEN[1] in seen[at:]
+
+
+def stalled_stop_case(program, order):
+    first, second = (signal.Signals["SIG" + name] for name in order.split(","))
+    pid, master, slave_name, before, _, report = stalled_write(program)
+    signal_handled(pid, first)
+    signal_handled(pid, second)
+    seen = bytearray()
+    label = f"SIG{first.name[3:]} then SIG{second.name[3:]} while a frame waited"
+    if second == signal.SIGCONT:
+        written_before_key_wait(pid, master, slave_name, seen, f"{label}: the key wait, running")
+        if PASTE_OFF in seen or not redrawn(seen):
+            problem(f"{label}: not drawn whole, or the modes given back; wrote {bytes(seen[-300:])!r}")
+    else:
+        until(lambda: read_ready(master, seen) and state_of(pid) == "T", f"{label}: a stop", pid)
+        if termios.tcgetattr(master) != before:
+            kill_and_fail(pid, f"{label}: stopped with the terminal modes left changed")
+        seen.clear()
+        os.kill(pid, signal.SIGCONT)
+        written_before_key_wait(pid, master, slave_name, seen, f"{label}, then SIGCONT: the key wait")
+        if not redrawn(seen):
+            problem(f"{label}, then SIGCONT: not drawn whole; wrote {bytes(seen[-300:])!r}")
+    os.kill(pid, signal.SIGTERM)
+    status = reported_status(report, pid, master)
+    if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != signal.SIGTERM:
+        problem(f"{label}, then SIGTERM: {how_ended(status)}; expected signal SIGTERM")
+    print(f"ok: {label}: " + ("went on, drawn whole" if second == signal.SIGCONT else "stopped, then drawn whole"))
+
+
+def stalled_case(program, name, flood):
+    sig = signal.Signals[name if name.startswith("SIG") else "SIG" + name]
+    pid, master, _, before, _, report = stalled_write(program)
     for _ in range(flood):
         os.kill(pid, signal.SIGWINCH)
     os.kill(pid, sig)
@@ -406,16 +523,14 @@ def stalled_case(program, name, flood):
 
 
 def stalled_resize_case(program):
-    pid, master, slave_name, before, back, report = in_session(program, foreground=True)
-    os.close(back)
-    read_first_screen(master, pid, bytearray())
-    fill_output(slave_name, master, pid)
-    os.write(master, b"x")
-    until(lambda: unread(slave_name) == 0 and state_of(pid) == "S", "the read of the key and a wait", pid)
-    set_size(master, 20, 60)  # its SIGWINCH wakes the waiting write, which then goes on
+    pid, master, slave_name, before, _, report = stalled_write(program)
+    # Its SIGWINCH wakes the waiting write, which takes the pipe's byte and waits again.
+    set_size(master, 20, 60)
+    until(lambda: delivered(pid, signal.SIGWINCH) and in_waiting_write(pid), "SIGWINCH handled in the waiting write", pid)
     seen = bytearray()
-    until(lambda: read_ready(master, seen) and "demasiado pequeña".encode() in seen,
-          "the small-window notice, with no key after the resize", pid)
+    written_before_key_wait(pid, master, slave_name, seen, "the key wait after the resize")
+    if "demasiado pequeña".encode() not in seen:
+        kill_and_fail(pid, f"waits for a key with no small-window notice drawn; wrote {bytes(seen[-300:])!r}")
     os.kill(pid, signal.SIGTERM)
     status = reported_status(report, pid, master)
     label = f"a resize while a frame waited, then SIGTERM: {how_ended(status)}"
@@ -424,6 +539,58 @@ def stalled_resize_case(program):
     if termios.tcgetattr(master) != before:
         problem(f"{label}; the terminal modes were left changed")
     print(f"ok: {label}; the notice came with no key")
+
+
+def keypad_case(program, term, on, off, way):
+    pid, master, slave_name, _, back, report = in_session(program, foreground=True, term=term)
+    os.close(back)
+    seen = bytearray()
+    read_first_screen(master, pid, seen)
+    label = f"TERM={term}, ended by {way}"
+    if on not in seen or seen.index(on) > seen.index(FIRST_SCREEN[0]):
+        kill_and_fail(pid, f"{label}: keypad mode not turned on before the first screen; wrote {bytes(seen[:300])!r}")
+
+    def turned_off(what):
+        if seen.rfind(off) < seen.rfind(on):
+            kill_and_fail(pid, f"{label}: keypad mode left on {what}; wrote {bytes(seen[-300:])!r}")
+
+    if way == "TSTP":
+        os.kill(pid, signal.SIGTSTP)
+        until(lambda: read_ready(master, seen) and state_of(pid) == "T", "a stop by SIGTSTP", pid)
+        turned_off("while stopped")
+        del seen[:]
+        os.kill(pid, signal.SIGCONT)
+        written_before_key_wait(pid, master, slave_name, seen, "the key wait after SIGCONT")
+        if on not in seen:
+            kill_and_fail(pid, f"{label}: keypad mode not turned on again after SIGCONT")
+        way = "TERM"
+    if way == "end":
+        os.write(master, b"xA\r1/1/2000\r")
+        slave = os.open(slave_name, os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+        # A key for each page, as the program reads them, until it is gone.
+        while not select.select([report], [], [], 0)[0]:
+            select.select([master], [], [], 0.01)
+            read_ready(master, seen)
+            if unread_on(slave) == 0 and in_key_wait(pid):
+                os.write(master, b" ")
+        os.close(slave)
+    else:
+        os.kill(pid, signal.Signals["SIG" + way])
+    status = reported_status_reading(report, pid, master, seen)
+    turned_off(f"at its end ({how_ended(status)})")
+    print(f"ok: {label}: keypad mode on at the start, off at the end ({how_ended(status)})")
+
+
+def reported_status_reading(report, pid, master, seen):
+    """As reported_status, keeping what the program writes in `seen`."""
+    end = time.monotonic() + PATIENCE
+    while not select.select([report], [], [], 0.05)[0]:
+        read_ready(master, seen)
+        if time.monotonic() > end:
+            kill_and_fail(pid, f"still running {PATIENCE:g} s later, in state {state_of(pid)}")
+    status = int(os.read(report, 64).strip())
+    read_ready(master, seen)
+    return status
 
 
 def endkeys_case(program, runs):
@@ -471,6 +638,8 @@ def main(argv):
         term = argv[6] if len(argv) >= 7 else "tmux-256color"
         text = argv[7] if len(argv) == 8 else ""
         io_case(argv[2], argv[3], argv[4], {int(s) for s in argv[5].split(",")}, term, text)
+    elif len(argv) == 5 and argv[1] == "fds":
+        io_case(argv[2], "tty", "tty", {100}, "tmux-256color", argv[4], int(argv[3]))
     elif len(argv) == 4 and argv[1] == "hangup" and argv[3] in ("ctty", "noctty"):
         hangup_case(argv[2], argv[3])
     elif len(argv) == 4 and argv[1] == "background" and argv[3] in ("started", "moved"):
@@ -479,6 +648,11 @@ def main(argv):
         stalled_case(argv[2], argv[3], int(argv[4]) if len(argv) == 5 else 0)
     elif len(argv) == 3 and argv[1] == "stalled-resize":
         stalled_resize_case(argv[2])
+    elif len(argv) == 4 and argv[1] == "stalled-stop" and argv[3] in ("TSTP,CONT", "CONT,TSTP"):
+        stalled_stop_case(argv[2], argv[3])
+    elif len(argv) == 7 and argv[1] == "keypad" and argv[6] in ("end", "TERM", "TSTP", "SEGV"):
+        escaped = [argv[i].encode().decode("unicode_escape").encode("latin-1") for i in (4, 5)]
+        keypad_case(argv[2], argv[3], escaped[0], escaped[1], argv[6])
     elif len(argv) == 4 and argv[1] == "endkeys":
         endkeys_case(argv[2], int(argv[3]))
     else:

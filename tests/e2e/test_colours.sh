@@ -4,6 +4,7 @@
 # notice in light grey on black with bold off; the shell's line after it uncoloured. A TERM
 # with no terminfo entry, or none at all, draws with the built-in xterm description; NO_COLOR
 # set and not empty draws as a terminal without colours does (vt100, whose padding never shows).
+# An entry without clear is drawn whole from wherever the cursor stood.
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
@@ -86,5 +87,15 @@ for c in "${cases[@]}"; do
   expect_status 0
   expect_codes 1,12p "$closing" "closing screen, TERM=$term"
   expect_terminal_restored
+done
+printf '%s\n' "vz-no-clear|test, clear@, use=xterm-256color," "vz-no-ed|test, clear@, ed@, use=xterm-256color," \
+  "vz-no-erase|test, clear@, ed@, el@, home@, use=xterm-256color," >"$WORK/entries.src"
+tic -x -o "$WORK/terminfo" "$WORK/entries.src" || fail "tic failed"
+for term in vz-no-clear vz-no-ed vz-no-erase; do
+  step "TERM=$term, started with the cursor at row 6, column 3"
+  # shellcheck disable=SC2016 # expanded by the shell of the run
+  start_run -t "$term" -p sh -c 'printf "\n\n\n\n\n  x"; exec env TERMINFO="$1" "$2"' sh "$WORK/terminfo" "$VIDORAZO"
+  wait_screen "$(dump "$dumps" 1)"
+  expect_codes 1,25p "44 93 " "title screen, TERM=$term"
 done
 echo PASS

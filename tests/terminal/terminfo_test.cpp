@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,28 +35,68 @@ class TermSetTo {
   std::optional<std::string> saved_;
 };
 
-// Runs `read` on the terminfo entry `name`; nullopt when the database has no such entry.
+// Loads the terminfo entry `name` for output to /dev/null; what Load throws goes on.
+std::unique_ptr<terminal::Terminfo> Load(const char* name) {
+  const TermSetTo term(name);
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null < 0) throw std::runtime_error("no /dev/null");
+  try {
+    auto entry = terminal::Terminfo::Load(null);
+    close(null);
+    return entry;
+  } catch (...) {
+    close(null);
+    throw;
+  }
+}
+
+// Runs `read` on the terminfo entry `name`; nullopt, and a failure, when it cannot be loaded.
+// The entries read here come with ncurses itself, so a missing one is a fault.
 template <typename Read>
 auto FromEntry(const char* name, Read read)
     -> std::optional<decltype(read(std::declval<terminal::Terminfo&>()))> {
-  const TermSetTo term(name);
-  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (null < 0) return std::nullopt;
-  std::optional<decltype(read(std::declval<terminal::Terminfo&>()))> result;
   try {
-    if (const auto entry = terminal::Terminfo::Load(null)) result = read(*entry);
-  } catch (const console::ConsoleFailure&) {
+    if (const auto entry = Load(name)) return read(*entry);
+    ADD_FAILURE() << "no terminfo entry " << name;
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "the terminfo entry " << name << " was refused: " << e.what();
   }
-  close(null);
-  return result;
+  return std::nullopt;
 }
+
+// Entries compiled by tic from `source` into a directory of their own, which TERMINFO names for
+// as long as this lives.
+class CompiledEntries {
+ public:
+  explicit CompiledEntries(const std::string& source) {
+    char dir[] = "/tmp/vz-terminfo.XXXXXX";
+    if (mkdtemp(dir) == nullptr) throw std::runtime_error("mkdtemp");
+    dir_ = dir;
+    const std::string file = dir_ + "/entries.src";
+    std::ofstream(file) << source;
+    const std::string command = "tic -x -o " + dir_ + " " + file + " 2>/dev/null";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("tic failed on:\n" + source);
+    if (const char* now = std::getenv("TERMINFO")) saved_ = now;
+    setenv("TERMINFO", dir_.c_str(), 1);
+  }
+  ~CompiledEntries() {
+    saved_ ? setenv("TERMINFO", saved_->c_str(), 1) : unsetenv("TERMINFO");
+    std::filesystem::remove_all(dir_);
+  }
+  CompiledEntries(const CompiledEntries&) = delete;
+  CompiledEntries& operator=(const CompiledEntries&) = delete;
+
+ private:
+  std::string dir_;
+  std::optional<std::string> saved_;
+};
 
 // The built-in description stands in for terminals that terminfo does not know, so it must say
 // what the xterm entry says (sgr0 apart: the entry also resets the character set).
 TEST(XtermCapabilities, MatchTheXterm256colorEntry) {
   const auto found =
       FromEntry("xterm-256color", [](const terminal::Terminfo& entry) { return entry.capabilities(); });
-  if (!found) GTEST_SKIP() << "no xterm-256color entry in the terminfo database";
+  ASSERT_TRUE(found);
   const console::Capabilities& entry = *found;
 
   const console::Capabilities xterm = console::XtermCapabilities();
@@ -92,7 +136,7 @@ TEST(Terminfo, PaddingIsNeverSent) {
     const console::Capabilities caps = entry.capabilities();
     return caps.clear + caps.sgr0 + caps.bold + caps.el + caps.cup(21, 5) + entry.ResetString();
   });
-  if (!found) GTEST_SKIP() << "no vt100 entry in the terminfo database";
+  ASSERT_TRUE(found);
   EXPECT_EQ(found->find("$<"), std::string::npos) << testing::PrintToString(*found);
 }
 
@@ -100,7 +144,7 @@ TEST(Terminfo, PaddingIsNeverSent) {
 TEST(Terminfo, KeyStringsOfXtermCarryTheirScanCodes) {
   const auto found =
       FromEntry("xterm-256color", [](const terminal::Terminfo& entry) { return entry.KeyStrings(); });
-  if (!found) GTEST_SKIP() << "no xterm-256color entry in the terminfo database";
+  ASSERT_TRUE(found);
   const auto scan_of = [&](std::string_view bytes) -> int {
     for (const auto& [s, key] : *found)
       if (s == bytes) return key.scan;
@@ -117,6 +161,83 @@ TEST(Terminfo, KeyStringsOfXtermCarryTheirScanCodes) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(scan_of(c.bytes), c.scan) << testing::PrintToString(std::string(c.bytes));
+}
+
+// Handed the numbers the program fills in, a string that pops a parameter as text would read
+// them as addresses: such an entry is refused, naming TERM and the string.
+TEST(Terminfo, EntriesTakingTextWhereNumbersGoAreRefused) {
+  struct Case {
+    const char *name, *strings, *refused;  // refused: the string named, or null when loaded
+  };
+  const Case cases[] = {
+      {"vz-cup", "cup=\\E[%p1%s;%p2%dH", "cup"},
+      {"vz-cuf", "cuf=\\E[%p1%sC", "cuf"},
+      {"vz-ech", "ech=\\E[%p1%sX", "ech"},
+      {"vz-ich", "ich=\\E[%p1%s@, ich1@", "ich"},
+      {"vz-setaf", "setaf=\\E[3%p1%sm", "setaf"},
+      {"vz-setab", "setab=\\E[4%p1%:-3sm", "setab"},
+      {"vz-length", "cup=\\E[%p1%l%d;%p2%dH", "cup"},
+      {"vz-constant", "setaf=\\E[%{3}%sm", "setaf"},
+      {"vz-percent", "cup=\\E[%%s%i%p1%d;%p2%dH", nullptr},  // %% is a percent sign, then s
+  };
+  std::string source;
+  for (const Case& c : cases)
+    source += std::string(c.name) + "|test," + c.strings + ", use=xterm-256color,\n";
+  const CompiledEntries compiled(source);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.strings);
+    try {
+      const auto entry = Load(c.name);
+      EXPECT_EQ(c.refused, nullptr) << "loaded";
+      EXPECT_NE(entry, nullptr);
+    } catch (const console::ConsoleFailure& failure) {
+      ASSERT_NE(c.refused, nullptr) << failure.what();
+      EXPECT_EQ(failure.code(), console::ConsoleFailure::kWriteFailed);
+      EXPECT_PRED_FORMAT2(testing::IsSubstring, std::string("TERM=") + c.name + " ", failure.what());
+      EXPECT_PRED_FORMAT2(testing::IsSubstring, std::string("(") + c.refused + " ", failure.what());
+    }
+  }
+}
+
+// Without clear the cursor goes home and the screen is erased from there, or row by row; an
+// entry that cannot erase homes the cursor and has every cell written.
+TEST(Terminfo, ClearIsMadeWhereTheEntryHasNone) {
+  const CompiledEntries compiled(
+      "vz-no-clear|test, clear@, use=xterm-256color,\n"
+      "vz-no-ed|test, clear@, ed@, use=xterm-256color,\n"
+      "vz-no-erase|test, clear@, ed@, el@, home@, use=xterm-256color,\n");
+  const auto read = [](const terminal::Terminfo& entry) { return entry.capabilities(); };
+
+  const auto no_clear = FromEntry("vz-no-clear", read);
+  ASSERT_TRUE(no_clear);
+  EXPECT_EQ(no_clear->clear, "\x1b[H\x1b[J");
+  EXPECT_TRUE(no_clear->bce);
+
+  const auto no_ed = FromEntry("vz-no-ed", read);
+  ASSERT_TRUE(no_ed);
+  std::string rows;
+  for (int row = 25; row > 1; --row) rows += "\x1b[" + std::to_string(row) + ";1H\x1b[K";
+  EXPECT_EQ(no_ed->clear, rows + "\x1b[H\x1b[K");
+  EXPECT_TRUE(no_ed->bce);
+
+  const auto no_erase = FromEntry("vz-no-erase", read);
+  ASSERT_TRUE(no_erase);
+  EXPECT_EQ(no_erase->clear, "\x1b[1;1H");
+  EXPECT_FALSE(no_erase->bce);
+}
+
+// Keypad transmit mode: the entry's own strings, none where it has no such mode.
+TEST(Terminfo, KeypadStringsAreTheEntrys) {
+  const CompiledEntries compiled("vz-no-keypad|test, smkx@, rmkx@, use=xterm-256color,\n");
+  const auto keypad = [](const terminal::Terminfo& entry) { return entry.KeypadStrings(); };
+  const auto xterm = FromEntry("xterm-256color", keypad);
+  ASSERT_TRUE(xterm);
+  EXPECT_EQ(xterm->on, "\x1b[?1h\x1b=");
+  EXPECT_EQ(xterm->off, "\x1b[?1l\x1b>");
+  const auto none = FromEntry("vz-no-keypad", keypad);
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->on, "");
+  EXPECT_EQ(none->off, "");
 }
 
 }  // namespace
