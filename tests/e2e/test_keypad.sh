@@ -25,24 +25,12 @@ question=$(question_dump "$dumps")
 start_run -t vz-keypad -p env TERMINFO="$WORK/terminfo" "$VIDORAZO"
 wait_screen "$(dump "$dumps" 1)"
 [ "$(pane '#{keypad_flag}')" = 1 ] || fail "keypad transmit mode is off while the program runs"
-send x
-wait_screen "$(dump "$dumps" 2)"
-type_text "JUAN PEREZ"
-send Enter
-wait_screen "$(dump "$dumps" 3)"
-type_text "25/12/1960"
-send Enter
-for ((i = 4; i < question - 1; i++)); do
-  wait_screen "$(dump "$dumps" "$i")"
-  send Space
-done
+enter_person "$dumps" "JUAN PEREZ" "25/12/1960"
+page_through "$dumps" 4 $((question - 1))
 wait_screen "$(dump "$dumps" $((question - 1)))"
 printf '\e[P' >"$WORK/delete"
 send_bytes "$WORK/delete"
-for ((i = question + 1; i < last; i++)); do
-  wait_screen "$(dump "$dumps" "$i")"
-  send Space
-done
+page_through "$dumps" $((question + 1)) "$last"
 expect_status 0
 expect_terminal_restored
 echo PASS
