@@ -109,14 +109,15 @@ packaged=$(hardening_options "$(find "$scratch/dbgsym" -name '*.debug' | head -1
 grep -qx -- -fstack-clash-protection <<<"$packaged" || fail "the package was built without -fstack-clash-protection: $packaged"
 # A plain build, the environment giving no flags.
 plain=$scratch/plain
-env -u CXXFLAGS -u CPPFLAGS -u LDFLAGS -u CFLAGS cmake -S "$source_dir" -B "$plain" -DBUILD_TESTING=OFF \
-  >"$plain.log" 2>&1 && cmake --build "$plain" -j 4 --target vidorazo >>"$plain.log" 2>&1 ||
+if ! env -u CXXFLAGS -u CPPFLAGS -u LDFLAGS -u CFLAGS cmake -S "$source_dir" -B "$plain" -DBUILD_TESTING=OFF \
+  >"$plain.log" 2>&1 || ! cmake --build "$plain" -j 4 --target vidorazo >>"$plain.log" 2>&1; then
   fail "the plain build failed:"$'\n'"$(tail -30 "$plain.log")"
+fi
 hardening-check --nocfprotection "$plain/vidorazo" >"$scratch/plain-hardening.log" 2>&1 ||
   fail "hardening-check on a plain cmake build:"$'\n'"$(cat "$scratch/plain-hardening.log")"
 [ "$(hardening_options "$plain/vidorazo")" = "$packaged" ] ||
   fail "a plain build's hardening options differ from the package's:"$'\n'"$(diff <(echo "$packaged") <(hardening_options "$plain/vidorazo"))"
-say "a plain cmake build passes hardening-check too, with the same options:" $packaged
+say "a plain cmake build passes hardening-check too, with the same options: ${packaged//$'\n'/ }"
 
 # dpkg itself into a private database under a scratch root: the host's is never touched. The
 # scratch root has no other package, so only the dependency check is forced.
@@ -131,7 +132,7 @@ dpkg --root="$root" --verify vidorazo >"$scratch/verify.log" 2>&1 ||
 [ -x "$root/usr/games/vidorazo" ] || fail "dpkg --root installed no usr/games/vidorazo"
 
 # The package's own tests, as autopkgtest would run them, against the program installed there.
-mapfile -t tests < <(sed -n 's/^Tests: *//p' "$source_dir/debian/tests/control" | tr ' ,' '\n\n' | sed '/^$/d')
+mapfile -t tests < <(sed -n 's/^Tests: *//p' "$source_dir/debian/tests/control" | tr -s ' ,' '\n' | sed '/^$/d')
 [ ${#tests[@]} -gt 0 ] || fail "debian/tests/control names no test"
 for name in "${tests[@]}"; do
   AUTOPKGTEST_TMP=$(mktemp -d "$scratch/autopkgtest.XXXXXX") VIDORAZO="$root/usr/games/vidorazo" \
