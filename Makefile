@@ -18,24 +18,24 @@ build: $(BUILD)/CMakeCache.txt
 # Only the program: a build folder made here leaves the tests out, so GoogleTest is not needed.
 run:
 	@$(SETUP) run
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DVIDORAZO_TESTS=OFF $(CMAKE_FLAGS)
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target vidorazo
 	./$(BUILD)/vidorazo
 
-# Configured each time: the tests are switched on, and what setup has just installed is found.
+# Configured each time: the tests are switched on, the web edition's among them, and what setup
+# has just installed is found.
 test:
 	@$(SETUP) test
-	cmake -S . -B $(BUILD) -DVIDORAZO_TESTS=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON -DVIDORAZO_WEB=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The Debian package, $(BUILD)/vidorazo_<version>_<arch>.deb. As for run, a build folder made
-# here leaves the tests out: the package profile has no GoogleTest.
+# The Debian packages, $(BUILD)/vidorazo_<version>_<arch>.deb and the rest of what
+# dpkg-buildpackage makes, built from a clean copy of the sources with the tests in dh_auto_test
+# (DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck leave them out).
 package:
 	@$(SETUP) package
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DVIDORAZO_TESTS=OFF $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && cpack -G DEB
+	packaging/build_package.sh $(BUILD) -J$(JOBS)
 
 clean:
 	rm -rf $(BUILD)
@@ -46,7 +46,7 @@ WEB_BUILD ?= build-web
 PORT ?= 8000
 web:
 	@$(SETUP) web
-	@[ -f $(WEB_BUILD)/CMakeCache.txt ] || emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DVIDORAZO_TESTS=OFF $(CMAKE_FLAGS)
+	@[ -f $(WEB_BUILD)/CMakeCache.txt ] || emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
 serve: web
@@ -59,7 +59,7 @@ BENCH_BUILD ?= build-bench
 PYTHON ?= /usr/bin/python3
 bench:
 	@$(SETUP) bench
-	@cmake -S . -B $(BENCH_BUILD) -DVIDORAZO_BENCH=ON -DVIDORAZO_TESTS=OFF -DVIDORAZO_WERROR=OFF -DCMAKE_BUILD_TYPE=Release \
+	@cmake -S . -B $(BENCH_BUILD) -DVIDORAZO_BENCH=ON -DBUILD_TESTING=OFF -DVIDORAZO_WERROR=OFF -DCMAKE_BUILD_TYPE=Release \
 	  > $(BENCH_BUILD).log 2>&1 && cmake --build $(BENCH_BUILD) -j $(JOBS) >> $(BENCH_BUILD).log 2>&1 \
 	  || { tail -40 $(BENCH_BUILD).log; exit 1; }
 	@cd bench && PYTHONDONTWRITEBYTECODE=1 $(PYTHON) -m unittest discover -q -p "test_*.py" 2> ../$(BENCH_BUILD)/unittest.log \

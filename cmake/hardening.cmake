@@ -1,7 +1,7 @@
-# The hardening Debian builds its packages with (dpkg-buildflags with hardening=+all): stack
-# protector, format checks, PIE, full RELRO and immediate binding everywhere, and the fortified
-# libc functions where the code is optimised (they need it) and not sanitized (the sanitizers
-# intercept the same functions).
+# For a build given no flags, the hardening the Debian package gets from dpkg-buildflags and
+# debian/rules: stack protector, stack clash and control-flow protection, format checks, PIE,
+# full RELRO and immediate binding everywhere, and the fortified libc functions where the code
+# is optimised (they need it) and not sanitized (the sanitizers intercept the same functions).
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 

@@ -1,53 +1,74 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured build directory and checks it as a Debian
-# maintainer would: lintian with no error or warning, hardening-check, what it declares (the
-# runtime libraries among its dependencies) and holds; then installs it into a scratch root and
-# runs the installed program in tmux at 80x25 until its first screen shows.
-# Usage: test_package.sh [build dir]
-#   (default: build; exit 77 when tmux, dpkg-deb, readelf or lintian is missing)
+# The Debian packages as `make package` makes them with dpkg-buildpackage, checked as a Debian
+# maintainer would:
+# - built twice, in different folders at different times, with another time zone, umask and
+#   locale: the first with its tests in dh_auto_test, the second with DEB_BUILD_OPTIONS=nocheck
+#   and the nocheck profile, which builds and runs no test; the .deb files are byte-identical;
+# - neither build goes near the web edition;
+# - lintian --pedantic on the .changes (source and binaries) with no error or warning;
+# - what the package declares and holds, and hardening-check on its program, whose hardening
+#   options are those a plain cmake build given no flags gets;
+# - installed into a scratch dpkg root, where debian/tests runs against the installed program.
+# Usage: test_package.sh   (exit 77 when a tool it needs is missing)
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-build=$(cd "${1:-$source_dir/build}" && pwd)
-
-for tool in tmux dpkg-deb cpack readelf lintian; do
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+for tool in dpkg-buildpackage dh lintian hardening-check readelf tmux cmake; do
   command -v "$tool" >/dev/null || { echo "test_package: $tool not installed, skipped"; exit 77; }
 done
 
 scratch=$(mktemp -d)
-socket="vidorazo-package-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+trap 'rm -rf "$scratch"' EXIT
 fail() { echo "test_package: $*" >&2; exit 1; }
-cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-is_on() { [[ "$(cache "$1")" =~ ^(ON|on|On|TRUE|true|1|YES|yes)$ ]]; }
+say() { echo "test_package: $*"; }
 
-# Built into the scratch folder, so that a `make package` of the same build is not disturbed.
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-  fail "cpack failed:"$'\n'"$(cat "$scratch/cpack.log" "$scratch"/out/_CPack_Packages/*/DEB/*.log 2>/dev/null)"
-debs=("$scratch"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, got: ${debs[*]}"
-deb=${debs[0]}
-echo "test_package: built $(basename "$deb")"
+# make_package OUT [VAR=value...]: make package into OUT, with the environment given; run from
+# make test, the outer make's job server is not this make's.
+make_package() {
+  local out=$1
+  shift
+  env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL "$@" make -C "$source_dir" --no-print-directory package \
+    BUILD="$out" SETUP=true JOBS=4 >"$out.log" 2>&1 ||
+    fail "make package into $out failed:"$'\n'"$(tail -40 "$out.log")"
+  [ ! -e "$out/dpkg-buildpackage" ] || fail "make package left its copy of the sources in $out"
+}
+first=$scratch/first
+second=$scratch/elsewhere/second
+make_package "$first"
+grep -q '^100% tests passed' "$first.log" || fail "the first build ran no tests in dh_auto_test:"$'\n'"$(grep -A3 dh_auto_test "$first.log")"
+say "built with its tests: $(grep '^100% tests passed' "$first.log")"
+mkdir -p "$scratch/elsewhere"
+(umask 0002 && make_package "$second" TZ=Pacific/Kiritimati LC_ALL=C LANG=C \
+  DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck)
+! grep -Eq 'tests passed|Test +#|_tests\.dir' "$second.log" || fail "the nocheck build built or ran tests"
+say "built with nocheck, no test built or run"
+for log in "$first.log" "$second.log"; do
+  ! grep -Eiq '\bnpm\b|emcmake|web_edition|em\+\+' "$log" || fail "a package build reached for the web edition: $(grep -Ei '\bnpm\b|emcmake|web_edition|em\+\+' "$log" | head -3)"
+done
 
-# Errors and warnings fail; the informational tags are shown for the log. A build without the
-# hardening flags was asked for by its configuration, so lintian is not asked about them.
-suppress=()
-is_on VIDORAZO_HARDENING || suppress=(--suppress-tags hardening-no-relro,hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-pie)
-lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 "${suppress[@]}" "$deb" \
+# Byte-identical, one by one.
+mapfile -t debs < <(cd "$first" && ls -- *.deb)
+[ ${#debs[@]} -gt 0 ] || fail "no .deb in $first"
+[ "$(cd "$second" && ls -- *.deb)" = "$(printf '%s\n' "${debs[@]}")" ] || fail "the two builds made different .deb files"
+for deb in "${debs[@]}"; do
+  cmp -s "$first/$deb" "$second/$deb" ||
+    fail "$deb differs between the two builds:"$'\n'"$(diff <(dpkg-deb -c "$first/$deb") <(dpkg-deb -c "$second/$deb"))"
+done
+say "reproducible: ${debs[*]} byte-identical"
+
+changes=("$first"/*.changes)
+lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 "${changes[0]}" \
   >"$scratch/lintian.log" 2>&1 || fail "lintian:"$'\n'"$(cat "$scratch/lintian.log")"
 sed 's/^/test_package: lintian: /' "$scratch/lintian.log" | grep -v 'root privileges' || true
 
 # What the package declares.
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+deb=$first/vidorazo_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
+[ -f "$deb" ] || fail "no $(basename "$deb") among ${debs[*]}"
 field() { dpkg-deb -f "$deb" "$1"; }
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 depends=$(field Depends)
-echo "test_package: Depends: $depends"
+say "Depends: $depends"
 [ "$(field Package)" = vidorazo ] || fail "Package is '$(field Package)'"
-[ -n "$version" ] && [ "$(field Version)" = "$version" ] || fail "Version '$(field Version)', project '$version'"
+[ "$(field Version)" = "$version" ] || fail "Version '$(field Version)', changelog '$version'"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
 
 # What it holds: a game's program in /usr/games, the manual page and the changelog gzipped.
@@ -56,82 +77,66 @@ for path in ./usr/games/vidorazo ./usr/share/man/man6/vidorazo.6.gz \
   ./usr/share/doc/vidorazo/copyright ./usr/share/doc/vidorazo/changelog.gz; do
   grep -qx "$path" "$scratch/contents" || fail "$path missing from the package:"$'\n'"$(cat "$scratch/contents")"
 done
-! grep -q '^\./usr/bin/' "$scratch/contents" || fail "the package still has /usr/bin"
-root="$scratch/root"
-dpkg-deb -x "$deb" "$root"
-program="$root/usr/games/vidorazo"
-gzip -dc "$root/usr/share/man/man6/vidorazo.6.gz" | cmp -s - "$source_dir/doc/vidorazo.6" ||
-  fail "packaged manual page differs from doc/"
+! grep -q '^\./usr/bin/' "$scratch/contents" || fail "the package has /usr/bin"
+unpacked=$scratch/unpacked
+dpkg-deb -x "$deb" "$unpacked"
+program=$unpacked/usr/games/vidorazo
+gzip -dc "$unpacked/usr/share/man/man6/vidorazo.6.gz" | cmp -s - "$source_dir/doc/vidorazo.6" ||
+  fail "the packaged manual page differs from doc/vidorazo.6"
 
-# Every ncurses library the program links (ncursesw itself, or only its terminfo part,
-# libtinfo) must be declared by its Debian package name, lib<name><soversion>; the C++ runtime
-# is a shared library unless the build asked for it linked in.
+# Every ncurses library the program links (ncursesw, or only its terminfo part, libtinfo) and
+# the C++ runtime are declared by their Debian package names.
 readelf -d "$program" >"$scratch/dynamic"
-mapfile -t curses_libs < <(sed -n 's/.*Shared library: \[lib\(ncursesw\|ncurses\|tinfo\)\.so\.\([0-9]*\)\]/lib\1\2/p' \
+mapfile -t libs < <(sed -n 's/.*Shared library: \[lib\(ncursesw\|ncurses\|tinfo\|stdc++\)\.so\.\([0-9]*\)\]/lib\1\2/p' \
   "$scratch/dynamic")
-[ ${#curses_libs[@]} -gt 0 ] || fail "the program links no ncurses library"
-for lib in "${curses_libs[@]}"; do
-  grep -Eq "(^|, )$lib( |,|\$)" <<<"$depends" || fail "Depends does not name $lib, which the program links"
+[ ${#libs[@]} -ge 2 ] || fail "the program links no ncurses library or no C++ runtime:"$'\n'"$(cat "$scratch/dynamic")"
+for lib in "${libs[@]}"; do
+  grep -Eq "(^|, )${lib//+/\\+}( |,|\$)" <<<"$depends" || fail "Depends does not name $lib, which the program links"
 done
-if is_on VIDORAZO_STATIC_RUNTIME && ! is_on VIDORAZO_SANITIZE; then
-  ! grep -q 'Shared library: \[libstdc++' "$scratch/dynamic" || fail "the C++ runtime was to be linked in"
-else
-  grep -q 'Shared library: \[libstdc++\.so\.6\]' "$scratch/dynamic" || fail "the C++ runtime is not linked dynamically"
-  grep -Eq '(^|, )libstdc\+\+6( |,|$)' <<<"$depends" || fail "Depends does not name libstdc++6"
-fi
 
 # The hardening Debian's policy asks for. Control-flow protection is not asked: Debian 12's C
-# start files carry no CET marking, so the linker can mark no program with it. Fortify needs an
-# optimised build, and the sanitizers replace the functions it would check.
-# Without hardening-check the other checks still run, and the test ends as skipped, not passed.
-unchecked=""
-if is_on VIDORAZO_HARDENING && ! command -v hardening-check >/dev/null; then
-  unchecked="hardening-check (devscripts) is not installed: the hardening was not checked"
-elif is_on VIDORAZO_HARDENING; then
-  skip=(--nocfprotection)
-  if is_on VIDORAZO_SANITIZE || ! [[ "$(cache CMAKE_BUILD_TYPE)" =~ ^(Release|RelWithDebInfo|MinSizeRel)$ ]]; then
-    skip+=(--nofortify)
-  fi
-  hardening-check "${skip[@]}" "$program" >"$scratch/hardening.log" 2>&1 ||
-    fail "hardening-check:"$'\n'"$(cat "$scratch/hardening.log")"
-  echo "test_package: hardening-check ${skip[*]}: all found"
+# start files carry no CET marking, so the linker can mark no program with it.
+hardening-check --nocfprotection "$program" >"$scratch/hardening.log" 2>&1 ||
+  fail "hardening-check:"$'\n'"$(cat "$scratch/hardening.log")"
+sed 's/^/test_package: /' "$scratch/hardening.log"
+# The options each object was compiled with, from its debugging information.
+hardening_options() {
+  readelf --debug-dump=info "$1" 2>/dev/null | sed -n 's/.*DW_AT_producer.*: GNU C++[0-9]* //p' |
+    tr ' ' '\n' | grep -E '^-f(stack-protector|stack-clash-protection|cf-protection)' | sort -u
+}
+dpkg-deb -x "$first/vidorazo-dbgsym_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb" "$scratch/dbgsym"
+packaged=$(hardening_options "$(find "$scratch/dbgsym" -name '*.debug' | head -1)")
+grep -qx -- -fstack-clash-protection <<<"$packaged" || fail "the package was built without -fstack-clash-protection: $packaged"
+# A plain build, the environment giving no flags.
+plain=$scratch/plain
+if ! env -u CXXFLAGS -u CPPFLAGS -u LDFLAGS -u CFLAGS cmake -S "$source_dir" -B "$plain" -DBUILD_TESTING=OFF \
+  >"$plain.log" 2>&1 || ! cmake --build "$plain" -j 4 --target vidorazo >>"$plain.log" 2>&1; then
+  fail "the plain build failed:"$'\n'"$(tail -30 "$plain.log")"
 fi
+hardening-check --nocfprotection "$plain/vidorazo" >"$scratch/plain-hardening.log" 2>&1 ||
+  fail "hardening-check on a plain cmake build:"$'\n'"$(cat "$scratch/plain-hardening.log")"
+[ "$(hardening_options "$plain/vidorazo")" = "$packaged" ] ||
+  fail "a plain build's hardening options differ from the package's:"$'\n'"$(diff <(echo "$packaged") <(hardening_options "$plain/vidorazo"))"
+say "a plain cmake build passes hardening-check too, with the same options: ${packaged//$'\n'/ }"
 
-# dpkg itself into a private database under the scratch root: the host's is never touched.
-# The scratch root has no other package, so only the dependency check is forced.
-if command -v dpkg >/dev/null; then
-  dpkgroot="$scratch/dpkgroot"
-  mkdir -p "$dpkgroot/var/lib/dpkg/info" "$dpkgroot/var/lib/dpkg/updates" "$dpkgroot/var/lib/dpkg/triggers"
-  : >"$dpkgroot/var/lib/dpkg/status"
-  : >"$dpkgroot/var/lib/dpkg/available"
-  dpkg --root="$dpkgroot" --force-depends --force-not-root --log=/dev/null -i "$deb" >"$scratch/dpkg.log" 2>&1 ||
-    fail "dpkg --root -i failed:"$'\n'"$(cat "$scratch/dpkg.log")"
-  dpkg --root="$dpkgroot" -s vidorazo | grep -qx 'Status: install ok installed' ||
-    fail "dpkg does not list vidorazo as installed in the scratch root"
-  dpkg --root="$dpkgroot" --verify vidorazo >"$scratch/verify.log" 2>&1 ||
-    fail "installed files differ from the package's md5sums:"$'\n'"$(cat "$scratch/verify.log")"
-  [ -x "$dpkgroot/usr/games/vidorazo" ] || fail "dpkg --root installed no usr/games/vidorazo"
-  echo "test_package: dpkg --root installs it"
-fi
+# dpkg itself into a private database under a scratch root: the host's is never touched. The
+# scratch root has no other package, so only the dependency check is forced.
+root=$scratch/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
+: >"$root/var/lib/dpkg/status"
+: >"$root/var/lib/dpkg/available"
+dpkg --root="$root" --force-depends --force-not-root --log=/dev/null -i "$deb" >"$scratch/dpkg.log" 2>&1 ||
+  fail "dpkg --root -i failed:"$'\n'"$(cat "$scratch/dpkg.log")"
+dpkg --root="$root" --verify vidorazo >"$scratch/verify.log" 2>&1 ||
+  fail "installed files differ from the package's md5sums:"$'\n'"$(cat "$scratch/verify.log")"
+[ -x "$root/usr/games/vidorazo" ] || fail "dpkg --root installed no usr/games/vidorazo"
 
-# The unpacked program, in a private tmux server, until its first screen shows. The options
-# are set before the pane starts, so a program that dies at once still leaves its pane to read.
-tmux -L "$socket" -f /dev/null start-server \; set -g exit-empty off \; set -g status off \; \
-  set -g remain-on-exit on \; new-session -d -s pkg -x 80 -y 25 \
-  -e TERM=xterm-256color -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 \
-  "'$program'; echo \$? >'$scratch/status'"
-deadline=$((SECONDS + 30))
-while :; do
-  screen=$(tmux -L "$socket" capture-pane -p -t pkg 2>/dev/null || true)
-  if grep -q -e 'V I D O R A Z O' -e 'NOMBRE Y APELLIDOS = ' <<<"$screen"; then break; fi
-  if [ "$(tmux -L "$socket" display -p -t pkg '#{pane_dead}' 2>/dev/null)" = 1 ] || [ $SECONDS -ge $deadline ]; then
-    status=$(cat "$scratch/status" 2>/dev/null || echo "none yet")
-    fail "the installed program showed no first screen (exit status: $status); the pane holds:"$'\n'"$screen"
-  fi
-  sleep 0.1
+# The package's own tests, as autopkgtest would run them, against the program installed there.
+mapfile -t tests < <(sed -n 's/^Tests: *//p' "$source_dir/debian/tests/control" | tr -s ' ,' '\n' | sed '/^$/d')
+[ ${#tests[@]} -gt 0 ] || fail "debian/tests/control names no test"
+for name in "${tests[@]}"; do
+  AUTOPKGTEST_TMP=$(mktemp -d "$scratch/autopkgtest.XXXXXX") VIDORAZO="$root/usr/games/vidorazo" \
+    "$source_dir/debian/tests/$name" >"$scratch/$name.log" 2>&1 ||
+    fail "debian/tests/$name failed on the installed program:"$'\n'"$(cat "$scratch/$name.log")"
+  say "debian/tests/$name passes on the installed program"
 done
-echo "test_package: the installed program drew its first screen"
-if [ -n "$unchecked" ]; then
-  echo "test_package: skipped: $unchecked"
-  exit 77
-fi
