@@ -43,7 +43,7 @@ done < <(tree_sources "$root")
 
 # The calls of one CMake command in every CMakeLists, one a line: the folder of the CMakeLists,
 # then the call's words.
-mapfile -t cmake_files < <(find . -name CMakeLists.txt -not -path './build*' -not -path './.git/*' | sort)
+mapfile -t cmake_files < <(find . -name CMakeLists.txt -not -path './build*' -not -path './obj-*' -not -path './.git/*' | sort)
 calls() {
   local file
   for file in "${cmake_files[@]}"; do

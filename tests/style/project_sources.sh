@@ -29,7 +29,8 @@ tree_sources() {
     git -C "$root" ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' |
       while read -r f; do [ -f "$root/$f" ] && echo "$f"; done
   else
-    (cd "$root" && find . \( -path ./.git -o -path './build*' -o -path ./out \) -prune -o \
+    # Build folders: the Makefile's (build*), and debhelper's (obj-*) in a package build.
+    (cd "$root" && find . \( -path ./.git -o -path './build*' -o -path './obj-*' -o -path ./out \) -prune -o \
       -type f \( -name '*.cpp' -o -name '*.h' \) -print | sed 's|^\./||')
   fi | sort -u
 }
