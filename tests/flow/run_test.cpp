@@ -186,8 +186,8 @@ TEST(RunAnalysis, LeavesWhatItEnteredAndWorkedOutInTheCallersRecord) {
   struct Expected {
     const char* name;
     const char* date;
-    std::array<int, 5> numbers;          // temperament, destiny, final, outer, inner
-    std::array<int, 10> digit_count;     // indexed 1 to 9
+    std::array<int, 5> numbers;       // temperament, destiny, final, outer, inner
+    std::array<int, 10> digit_count;  // indexed 1 to 9
   };
   // Two runs on one record: the second starts from nothing the first left.
   const std::vector<Expected> runs = {
@@ -203,9 +203,11 @@ TEST(RunAnalysis, LeavesWhatItEnteredAndWorkedOutInTheCallersRecord) {
     const std::string name(want.name);
     EXPECT_EQ(person.NameLength, static_cast<int>(name.size())) << want.name;
     EXPECT_EQ(std::string(person.Name.chars.begin(), person.Name.chars.begin() + person.NameLength), name);
-    EXPECT_EQ(std::string(person.BirthDate.chars.begin() + 2, person.BirthDate.chars.begin() + 12), want.date);
-    EXPECT_EQ((std::array<int, 5>{person.Temperament, person.Destiny, person.Final, person.Outer, person.Inner}),
-              want.numbers)
+    EXPECT_EQ(std::string(person.BirthDate.chars.begin() + 2, person.BirthDate.chars.begin() + 12),
+              want.date);
+    EXPECT_EQ(
+        (std::array<int, 5>{person.Temperament, person.Destiny, person.Final, person.Outer, person.Inner}),
+        want.numbers)
         << want.name;
     EXPECT_EQ(std::vector<int>(person.DigitCount.begin() + 1, person.DigitCount.end()),
               std::vector<int>(want.digit_count.begin() + 1, want.digit_count.end()))
