@@ -10,7 +10,8 @@ import re
 import shutil
 import sys
 
-PAGE_FILES = ["index.html", "page.mjs", "page.css", "favicon.svg"]
+PAGE_FILES = ["index.html", "page.mjs", "page.css", "favicon.svg", "ending.mjs", "reading.mjs", "offline.mjs",
+              "manifest.webmanifest"]
 # (package, file in the package, name in the site)
 MODULE_FILES = [
     ("@xterm/xterm", "lib/xterm.mjs", "xterm.mjs"),

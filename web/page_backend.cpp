@@ -13,13 +13,14 @@
 
 // The page's side of the seam (page.mjs): `show` writes terminal bytes, `nextInput` resolves
 // with the keyboard bytes queued since the last call, or with none once `timeout_ms` has passed
-// (never, when it is negative).
+// (never, when it is negative), or with null (-1 here) when the page wants the run stopped.
 // clang-format off
 EM_JS(void, vidorazo_show, (const char* bytes, int length), {
   Module.page.show(HEAPU8.slice(bytes, bytes + length));
 });
 EM_ASYNC_JS(int, vidorazo_next_input, (char* buffer, int capacity, int timeout_ms), {
   const bytes = await Module.page.nextInput(capacity, timeout_ms);
+  if (bytes === null) return -1;
   HEAPU8.set(bytes, buffer);
   return bytes.length;
 });
@@ -53,6 +54,7 @@ class PageBackend final : public console::Backend {
   void AwaitInput() {
     std::array<char, 4096> bytes{};
     const int n = vidorazo_next_input(bytes.data(), static_cast<int>(bytes.size()), decoder_.TimeoutMs());
+    if (n < 0) throw RunStopped{};
     std::vector<console::Key> keys;
     if (n == 0) {
       decoder_.Timeout(keys);

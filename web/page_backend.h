@@ -8,6 +8,9 @@
 
 namespace web {
 
+// Thrown out of a key wait when the page asks for a fresh run in place of the one under way.
+struct RunStopped {};
+
 // A fresh backend for one run: its first frame redraws the whole terminal.
 std::unique_ptr<console::Backend> OpenPage();
 

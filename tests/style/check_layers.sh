@@ -16,7 +16,7 @@ declare -A may_include=(
   [flow]="flow pages numerology console"
   [terminal]="terminal console"
   [reading]="reading flow pages numerology console"
-  [web]="web flow pages numerology console"
+  [web]="web reading flow pages numerology console"
   [app]="app terminal reading flow pages numerology console"
 )
 # Layers that must build anywhere: of the headers in angle brackets, only the C++ library's.

@@ -86,7 +86,8 @@ def test(site_dir, run_screens, work):
 
         again = page.driver.find_element("id", "again")
         expect(again.is_displayed() and again.text == "Otra persona", "no \"Otra persona\" after the run")
-        expect(page.js("return document.activeElement.id") == "again", "\"Otra persona\" does not have the focus")
+        # The focus is where no key does anything, until a button is chosen (test_ending.py).
+        expect(page.js("return document.activeElement.id") == "controls", "the buttons' group does not have the focus")
         before = page.waits()
         again.click()
         expect(page.settle(before) == "waiting", "the new run did not start: %s" % page.message())

@@ -10,6 +10,13 @@
 // and the window gets a 'vidorazostate' event at each change of state or waits, and once the
 // keyboard is attached.
 
+import { RunControls } from './ending.mjs';
+import { keepSiteOffline } from './offline.mjs';
+import { KeptReading } from './reading.mjs';
+
+// The static page's own message that the script never started is not wanted now.
+document.documentElement.classList.add('started');
+
 const COLUMNS = 80;
 const ROWS = 25;
 const FONT_FAMILY = 'Vidorazo Mono';
@@ -34,9 +41,13 @@ const MESSAGES = {
 const status = { state: 'loading', waits: 0, report: null, terminal: null, timing: { firstScreen: null, keyToScreen: [] } };
 window.vidorazo = status;
 
+// What vidorazo_run returns for a run the page stopped (web/main.cpp).
+const STOPPED = -1;
+
 const messageBox = document.getElementById('message');
 const screenBox = document.getElementById('screen');
-const againButton = document.getElementById('again');
+const reading = new KeptReading(document.getElementById('reading'));
+let controls = null;  // the buttons around a run, once the program is there
 
 function setState(state) {
   if (state === 'waiting') status.waits++;
@@ -48,7 +59,7 @@ function setState(state) {
 function fail(template, detail) {
   setState('failed');
   messageBox.textContent = template.replace('%s', detail);
-  againButton.hidden = true;
+  controls?.failed();
 }
 
 function describe(error) {
@@ -90,7 +101,14 @@ class KeyboardQueue {
   constructor() {
     this.chunks = [];
     this.wake = null;
+    this.stopping = false;
     this.encoder = new TextEncoder();
+  }
+
+  // The run's next take ends it (web/page_backend.cpp throws), whatever is queued.
+  stop() {
+    this.stopping = true;
+    if (this.wake) this.wake();
   }
 
   push(text) {
@@ -100,11 +118,13 @@ class KeyboardQueue {
 
   clear() {
     this.chunks = [];
+    this.stopping = false;
   }
 
-  // Up to `capacity` bytes, once there are any or after `timeoutMs` (never, when negative).
+  // Up to `capacity` bytes, once there are any or after `timeoutMs` (never, when negative);
+  // null once the run is to stop.
   async take(capacity, timeoutMs) {
-    if (this.chunks.length === 0) {
+    if (this.chunks.length === 0 && !this.stopping) {
       await new Promise((resolve) => {
         let timer = null;
         this.wake = () => {
@@ -115,6 +135,7 @@ class KeyboardQueue {
         if (timeoutMs >= 0) timer = setTimeout(this.wake, timeoutMs);
       });
     }
+    if (this.stopping) return null;
     if (this.chunks.length === 0) return new Uint8Array(0);
     const first = this.chunks[0];
     if (first.length <= capacity) return this.chunks.shift();
@@ -385,8 +406,13 @@ async function start() {
     return;
   }
   messageBox.textContent = '';
-  againButton.addEventListener('click', () => run(program, display, keyboard, true));
-  run(program, display, keyboard, false);
+  controls = new RunControls(document, {
+    restart: () => keyboard.stop(),
+    again: () => run(program, display, keyboard, false),
+    save: () => reading.save(),
+  });
+  keepSiteOffline(status);
+  run(program, display, keyboard, true);
 }
 
 // What the program calls (web/page_backend.cpp, web/main.cpp); `display` is set before it runs.
@@ -408,28 +434,23 @@ function programSide(keyboard) {
       if (timeoutMs < 0 && keyboard.chunks.length === 0) markWaiting(call);
       const bytes = await keyboard.take(capacity, timeoutMs);
       ++calls;
-      setState('running');
+      if (bytes !== null) setState('running');
       return bytes;
     },
     report: (what) => { status.report = what; },
+    reading: (text, name) => reading.keep(text, name),
   });
 }
 
-async function run(program, display, keyboard, again) {
-  againButton.hidden = true;
-  if (again) keyboard.clear();  // typed at the closing screen: not for the new person
-  display.keyAt = null;  // a key typed ahead is not timed
-  display.terminal.reset();
-  display.terminal.focus();
-  setState('running');
-  status.report = null;
-  let exitStatus;
-  try {
-    exitStatus = await program.ccall('vidorazo_run', 'number', [], [], { async: true });
-  } catch (error) {
-    fail(MESSAGES.failed, describe(error));
-    return;
+// One run after another while the visitor stops them for a fresh one. Keys typed while the page
+// loaded are the first run's; any other key typed before a run starts is not for it.
+async function run(program, display, keyboard, typedAhead) {
+  let exitStatus = STOPPED;
+  for (let first = true; exitStatus === STOPPED; first = false) {
+    if (!(first && typedAhead)) keyboard.clear();
+    exitStatus = await playOnce(program, display);
   }
+  if (exitStatus === null) return;
   if (exitStatus !== 0) {
     fail(MESSAGES.failed, status.report || `estado ${exitStatus}`);
     return;
@@ -437,8 +458,24 @@ async function run(program, display, keyboard, again) {
   await display.settled();
   display.announce();
   setState('ended');
-  againButton.hidden = false;
-  againButton.focus();
+  controls.ended(reading.present);
+}
+
+// One run from its title screen; its exit status, or null when it failed and the page says so.
+async function playOnce(program, display) {
+  controls.running();
+  reading.forget();
+  display.keyAt = null;  // a key typed ahead is not timed
+  display.terminal.reset();
+  display.terminal.focus();
+  setState('running');
+  status.report = null;
+  try {
+    return await program.ccall('vidorazo_run', 'number', [], [], { async: true });
+  } catch (error) {
+    fail(MESSAGES.failed, describe(error));
+    return null;
+  }
 }
 
 start();
