@@ -118,10 +118,11 @@ class Closing:
 
 class Site(Closing):
     """The site served on 127.0.0.1 from `folder` until closed. Requests for the files named in
-    `held` are answered only after release(), and not at all once it is closed."""
+    `held` are answered only after release(), and not at all once it is closed. `port` 0 is any
+    free one; another site on a closed one's port is the same origin again."""
 
-    def __init__(self, folder, held=()):
-        self.server = serve.make_server(folder, 0, quiet=True)
+    def __init__(self, folder, held=(), port=0):
+        self.server = serve.make_server(folder, port, quiet=True)
         self.gate = threading.Event()
         self.closed = False
         if held:
