@@ -1,0 +1,61 @@
+#!/usr/bin/python3
+"""What the static page says on its own when its script never runs: the script or a module it
+imports missing, the script broken, and the page opened from its file (file://, where the
+browser runs no module). A Spanish message stands in the page within seconds, as an alert, and
+the loading message is gone; where the script runs, the message never shows."""
+import os
+
+import browser
+from browser import PATIENCE_S, Browser, Site, expect
+
+STALLED = "El programa de esta página no ha podido arrancar."
+# (label, file, what is done to it)
+CASES = [
+    ("the script missing", "page.mjs", "missing"),
+    ("a module it imports missing", "reading.mjs", "missing"),
+    ("the script broken", "page.mjs", "broken"),
+]
+
+
+def site_with(site_dir, work, name, change):
+    folder = os.path.join(work, "%s-%s" % (change, name))
+    os.makedirs(folder)
+    for entry in os.listdir(site_dir):
+        if entry != name:
+            os.symlink(os.path.abspath(os.path.join(site_dir, entry)), os.path.join(folder, entry))
+    if change == "broken":
+        with open(os.path.join(site_dir, name), encoding="utf-8") as f:
+            text = f.read()
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+            f.write(text[: len(text) // 2])
+    return folder
+
+
+def check_stalled(page, label):
+    from selenium.webdriver.support.ui import WebDriverWait
+
+    stalled = page.driver.find_element("id", "stalled")
+    WebDriverWait(page.driver, PATIENCE_S).until(lambda _: stalled.is_displayed(), "%s: no message" % label)
+    expect(stalled.text.startswith(STALLED) and stalled.get_attribute("role") == "alert",
+           "%s: the page says %r" % (label, stalled.text))
+    loading = page.driver.find_element("id", "message")
+    expect(not loading.is_displayed(), "%s: the page still says %r" % (label, loading.text))
+
+
+def test(site_dir, run_screens, work):
+    with Browser(work) as page:
+        for label, name, change in CASES:
+            with Site(site_with(site_dir, work, name, change)) as site:
+                page.driver.get(site.url)
+                check_stalled(page, label)
+        page.driver.get("file://" + os.path.abspath(os.path.join(site_dir, "index.html")))
+        check_stalled(page, "opened from its file")
+
+        with Site(site_dir) as site:
+            expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
+            shown = page.js("return getComputedStyle(document.getElementById('stalled')).display")
+            expect(shown == "none", "the message that the script never ran is there (%s)" % shown)
+
+
+if __name__ == "__main__":
+    browser.run(test)
