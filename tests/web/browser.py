@@ -30,12 +30,7 @@ PALETTE = [
     (0xFF, 0x55, 0x55), (0xFF, 0x55, 0xFF), (0xFF, 0xFF, 0x55), (0xFF, 0xFF, 0xFF),
 ]
 # Screen text row by row, trailing blanks trimmed, as run_screens writes it.
-ROWS_SCRIPT = """
-const buffer = window.vidorazo.terminal.buffer.active;
-const rows = [];
-for (let i = 0; i < 25; i++) rows.push(buffer.getLine(i).translateToString(true));
-return rows;
-"""
+ROWS_SCRIPT = "return window.vidorazo.rows().map((row) => row.trimEnd());"
 # Resolves once window.vidorazo.waits passes `after` with the run waiting, or the run ended or
 # failed; event-driven, so it costs nothing while the page works.
 SETTLE_SCRIPT = """
@@ -257,8 +252,7 @@ class Browser(Closing):
         return self.logs
 
     def errors(self):
-        return [e for e in self.console_entries()
-                if e["level"] == "SEVERE" or (e["level"] == "WARNING" and not load_note(e))]
+        return [e for e in self.console_entries() if e["level"] in ("SEVERE", "WARNING")]
 
     def screenshot_png(self):
         return self.driver.get_screenshot_as_png()
@@ -266,14 +260,8 @@ class Browser(Closing):
     def screen_rect(self):
         """The console's canvas in CSS pixels, and the device pixel ratio."""
         return self.js("""
-            const r = document.querySelector('#screen .xterm-screen').getBoundingClientRect();
+            const r = document.querySelector('#screen canvas').getBoundingClientRect();
             return {left: r.left, top: r.top, width: r.width, height: r.height, ratio: devicePixelRatio};""")
-
-
-def load_note(entry):
-    """xterm.js's note that a drawing task ran late: it says how busy the machine was, not
-    that anything went wrong, and a loaded machine makes it at random."""
-    return "task queue exceeded allotted deadline" in entry["message"]
 
 
 def screen_image(page):

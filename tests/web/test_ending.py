@@ -97,10 +97,10 @@ def saved_file(page, folder, label):
 def check_print(page, text, label):
     page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
     shown = page.js("""return ['screen', 'controls', 'reading'].map(
-        (id) => getComputedStyle(document.getElementById(id)).display);""")
+        (id) => document.getElementById(id).checkVisibility());""")
     printed = page.js("return document.getElementById('reading').textContent")
     page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
-    expect(shown == ["none", "none", "block"], "%s: printing shows %s of the console, buttons and reading" % (label, shown))
+    expect(shown == [False, False, True], "%s: printing shows %s of the console, buttons and reading" % (label, shown))
     expect(printed == text, "%s: the printed text is not the reading" % label)
 
 

@@ -13,16 +13,15 @@ SITE_CASES = [
     ("missing", "vidorazo.wasm", PROGRAM, "vidorazo.wasm: 404"),
     ("broken", "vidorazo.wasm", PROGRAM, ""),
     ("missing", "vidorazo-mono.woff2", "No se pudo cargar el tipo de letra de la consola", "vidorazo-mono.woff2"),
-    ("missing", "xterm.mjs", PROGRAM, "xterm.mjs"),
     ("missing", "vidorazo.mjs", PROGRAM, "vidorazo.mjs"),
 ]
-# Makes the first frame the program writes (after its mode string) throw inside the run, as a
-# fault in the page's side of the seam would.
+# Makes the first frame the program hands the page throw inside the run, as a fault in the
+# page's side of the seam would.
 BREAK_FIRST_FRAME = """
 const slice = Uint8Array.prototype.slice;
 let frames = 0;
 Uint8Array.prototype.slice = function (...range) {
-  if (this.length >= 1 << 20 && ++frames === 2) throw new Error('fallo de prueba');
+  if (this.length >= 1 << 20 && ++frames === 1) throw new Error('fallo de prueba');
   return slice.apply(this, range);
 };
 """

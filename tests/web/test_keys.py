@@ -19,7 +19,7 @@ RECORD_KEYS = """
 window.keysSeen = [];
 window.dataSeen = [];
 window.addEventListener('keydown', (e) => window.keysSeen.push(e), true);
-window.vidorazo.terminal.onData((data) => window.dataSeen.push(data));
+window.addEventListener('vidorazokeys', (e) => window.dataSeen.push(e.detail));
 """
 KEYS_SEEN = """
 const seen = [window.keysSeen.map((e) => [e.key, e.defaultPrevented]), window.dataSeen.slice()];

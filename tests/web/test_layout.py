@@ -18,15 +18,14 @@ const done = arguments[arguments.length - 1];
 // Two frames: the resize observed, the console fitted and drawn.
 requestAnimationFrame(() => requestAnimationFrame(() => {
   const box = document.getElementById('screen').getBoundingClientRect();
-  const screen = document.querySelector('#screen .xterm-screen');
-  const canvas = screen.querySelector('canvas');
-  const r = screen.getBoundingClientRect();
+  const canvas = document.querySelector('#screen canvas');
+  const r = canvas.getBoundingClientRect();
   done({left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height,
         box: {left: box.left, top: box.top, width: box.width, height: box.height},
         canvas: [canvas.width, canvas.height], ratio: devicePixelRatio,
         viewport: [innerWidth, innerHeight], scroll: [document.documentElement.scrollWidth,
                                                      document.documentElement.scrollHeight],
-        focused: document.activeElement === window.vidorazo.terminal.textarea});
+        focused: document.activeElement === document.getElementById('keys')});
 }));
 """
 

@@ -6,12 +6,11 @@ once it comes the run has taken them, past the title and the name prompt."""
 import browser
 from browser import Browser, Site, TestFailure, check_screen, expect
 
-# Resolves with the page's state once the keyboard is attached (the terminal is there) or the
-# page is past loading; event-driven, as the harness' other waits.
+# Resolves with the page's state once the keyboard is attached or the page is past loading; event-driven, as the harness' other waits.
 KEYBOARD_READY = """
 const done = arguments[arguments.length - 1];
-const ready = () => window.vidorazo && (window.vidorazo.terminal || window.vidorazo.state !== 'loading');
-const answer = () => done([window.vidorazo.state, document.activeElement === window.vidorazo.terminal?.textarea]);
+const ready = () => window.vidorazo && (window.vidorazo.keyboard || window.vidorazo.state !== 'loading');
+const answer = () => done([window.vidorazo.state, document.activeElement === document.getElementById('keys')]);
 if (ready()) { answer(); return; }
 const listener = () => {
   if (!ready()) return;

@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { readingFileName } from '../../web/page/reading.mjs';
+import { readingFileName } from '../../../web/page/reading.mjs';
 
 test('the file is named after the person, in plain lower-case words', () => {
   const cases = [
