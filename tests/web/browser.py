@@ -101,6 +101,21 @@ def expected_screens(run_screens, work, name="JUAN PEREZ", date="25/12/1960", an
     return screens
 
 
+def site_with(site_dir, work, change, name):
+    """A copy of the site (links to its files) with `name` missing or cut to half its size."""
+    folder = os.path.join(work, "%s-%s" % (change, name))
+    os.makedirs(folder)
+    for entry in os.listdir(site_dir):
+        if entry != name:
+            os.symlink(os.path.abspath(os.path.join(site_dir, entry)), os.path.join(folder, entry))
+    if change == "broken":
+        with open(os.path.join(site_dir, name), "rb") as f:
+            data = f.read()
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data[: len(data) // 2])
+    return folder
+
+
 class Closing:
     """`with` closes it at the end of the block, however the block ends."""
 

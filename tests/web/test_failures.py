@@ -2,7 +2,6 @@
 """What the page says when it cannot run: a file of the site missing or broken, a browser with no
 WebAssembly, and an exception inside a run. Each time a Spanish message stands in the page,
 announced as an alert, and the page is not left loading."""
-import os
 
 import browser
 from browser import Browser, Site, expect
@@ -27,21 +26,6 @@ Uint8Array.prototype.slice = function (...range) {
 """
 
 
-def site_with(site_dir, work, change, name):
-    """A copy of the site (links to its files) with `name` missing or cut to half its size."""
-    folder = os.path.join(work, "%s-%s" % (change, name))
-    os.makedirs(folder)
-    for entry in os.listdir(site_dir):
-        if entry != name:
-            os.symlink(os.path.abspath(os.path.join(site_dir, entry)), os.path.join(folder, entry))
-    if change == "broken":
-        with open(os.path.join(site_dir, name), "rb") as f:
-            data = f.read()
-        with open(os.path.join(folder, name), "wb") as f:
-            f.write(data[: len(data) // 2])
-    return folder
-
-
 def check_message(page, start, detail, label):
     state = page.settle(0)
     message = page.message()
@@ -55,7 +39,7 @@ def check_message(page, start, detail, label):
 def test(site_dir, run_screens, work):
     with Browser(work) as page:
         for change, name, start, detail in SITE_CASES:
-            with Site(site_with(site_dir, work, change, name)) as site:
+            with Site(browser.site_with(site_dir, work, change, name)) as site:
                 page.driver.get(site.url)
                 check_message(page, start, detail, "%s %s" % (name, change))
 

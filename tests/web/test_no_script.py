@@ -17,20 +17,6 @@ CASES = [
 ]
 
 
-def site_with(site_dir, work, name, change):
-    folder = os.path.join(work, "%s-%s" % (change, name))
-    os.makedirs(folder)
-    for entry in os.listdir(site_dir):
-        if entry != name:
-            os.symlink(os.path.abspath(os.path.join(site_dir, entry)), os.path.join(folder, entry))
-    if change == "broken":
-        with open(os.path.join(site_dir, name), encoding="utf-8") as f:
-            text = f.read()
-        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
-            f.write(text[: len(text) // 2])
-    return folder
-
-
 def check_stalled(page, label):
     from selenium.webdriver.support.ui import WebDriverWait
 
@@ -45,7 +31,7 @@ def check_stalled(page, label):
 def test(site_dir, run_screens, work):
     with Browser(work) as page:
         for label, name, change in CASES:
-            with Site(site_with(site_dir, work, name, change)) as site:
+            with Site(browser.site_with(site_dir, work, change, name)) as site:
                 page.driver.get(site.url)
                 check_stalled(page, label)
         page.driver.get("file://" + os.path.abspath(os.path.join(site_dir, "index.html")))
