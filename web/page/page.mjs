@@ -46,6 +46,7 @@ async function start() {
   const screenText = new ScreenText($('rows'), $('words'), $('spoken'));
   const side = new ProgramSide(display, screenText, new KeyboardQueue());
   status.rows = () => display.rows();
+  status.cursor = () => [...display.cursor];
   // Keys typed from here on wait for the run, while the rest loads.
   new KeyboardInput(keys, (text, at) => {
     side.key(text, status.state === 'loading' ? null : at);
