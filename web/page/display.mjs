@@ -84,12 +84,7 @@ export class Display {
       }
       context.globalAlpha = 1;
     } else if (glyph !== ' ') {
-      context.save();
-      context.beginPath();
-      context.rect(x, y, width, height);
-      context.clip();  // a glyph wider than its cell never paints its neighbour
       context.fillText(glyph, x, y + baseline);
-      context.restore();
     }
     if (this.lit && index === (this.cursor[1] - 1) * COLUMNS + this.cursor[0] - 1) {
       const thickness = Math.max(1, Math.round(height / 8));
