@@ -56,7 +56,8 @@ class PageBackend final : public console::Backend {
         cells_[at++] = cell.colour;
       }
     }
-    vidorazo_show(cells_.data(), static_cast<int>(cells_.size()), screen.cursor_column(), screen.cursor_row());
+    vidorazo_show(cells_.data(), static_cast<int>(cells_.size()), screen.cursor_column(),
+                  screen.cursor_row());
   }
 
   console::Key WaitKey(const Screen& screen) override {

@@ -80,25 +80,18 @@ def check_cells(image, rows, cursor, label):
 
 def check_seamless(image, rows, label):
     """Across a run of ═ every pixel column is the same, and down a run of ║ every pixel row."""
-    checked = 0
-    for r, line in enumerate(rows, 1):
-        for first, last in runs(line, "═"):
-            left, top, _, bottom = cell_box(image, first, r)
-            right = cell_box(image, last, r)[2]
-            band = image.crop((left, top, right, bottom))
-            columns = {tuple(band.getpixel((x, y)) for y in range(band.height)) for x in range(band.width)}
-            expect(len(columns) == 1, "%s: ═ from column %d to %d on row %d has a seam" % (label, first, last, r))
-            checked += 1
-    for c in range(1, browser.COLUMNS + 1):
-        column = "".join((line.ljust(browser.COLUMNS))[c - 1] for line in rows)
-        for first, last in runs(column, "║"):
-            left, top, right, _ = cell_box(image, c, first)
-            bottom = cell_box(image, c, last)[3]
-            band = image.crop((left, top, right, bottom))
-            lines = {tuple(band.getpixel((x, y)) for x in range(band.width)) for y in range(band.height)}
-            expect(len(lines) == 1, "%s: ║ from row %d to %d in column %d has a seam" % (label, first, last, c))
-            checked += 1
-    expect(checked > 0, "%s: no run of double lines to check" % label)
+    columns = ["".join(line.ljust(browser.COLUMNS)[c] for line in rows) for c in range(browser.COLUMNS)]
+    spans = [("═", (first, r), (last, r)) for r, line in enumerate(rows, 1) for first, last in runs(line, "═")]
+    spans += [("║", (c, first), (c, last)) for c, column in enumerate(columns, 1) for first, last in runs(column, "║")]
+    expect(spans, "%s: no run of double lines to check" % label)
+    for glyph, start, end in spans:
+        left, top = cell_box(image, *start)[:2]
+        right, bottom = cell_box(image, *end)[2:]
+        band = image.crop((left, top, right, bottom))
+        if glyph == "═":
+            band = band.transpose(Image.Transpose.ROTATE_90)  # its pixel columns become rows
+        lines = {tuple(band.getpixel((x, y)) for x in range(band.width)) for y in range(band.height)}
+        expect(len(lines) == 1, "%s: %s from %s to %s (column, row) has a seam" % (label, glyph, start, end))
 
 
 def cursor_seen(page, frames, until_both):
