@@ -1,13 +1,17 @@
 #!/usr/bin/python3
-"""Measures the web edition in headless Chromium, served from this machine as a static host would
-serve it (web/serve.py, gzip where a host compresses).
+"""Measures the web edition in headless Chromium on a phone's profile (412x823, 150 ms latency,
+1.6 Mbit/s down, 750 kbit/s up, the CPU slowed 4x), served from this machine as a static host
+would serve it (web/serve.py, gzip where a host compresses).
 
-Each of --runs navigations plays a whole run (JUAN PEREZ, 25/12/1960, S at the question) and the
-page times itself: from the navigation to the first screen drawn, and from each key to the
-screen it leads to drawn (window.vidorazo.timing, performance.now() and the key event's time).
-The site's size is what its files weigh as sent: gzip-compressed where the server compresses,
-and what one page load fetched. Prints the figures as rows for pty_bench.py's table (--rows-out
-writes them as JSON for it).
+A first visit is a navigation with the browser's cache off; a second visit one with the site in
+the cache. For each, the page times itself from the navigation's start to the frame that shows
+the first screen (window.vidorazo.timing.firstScreen), and the main thread's work up to the
+screen is the page's task time (CDP Performance.getMetrics' TaskDuration, taken once the run
+waits for its first key). A first visit's bytes are what its requests transferred (Resource
+Timing). A whole run after each second visit (JUAN PEREZ, 25/12/1960, S at the question) times
+each key, from its event to the frame that shows its screen. The site's size is what its files
+weigh as sent. Prints the figures as rows for pty_bench.py's table (--rows-out writes them as
+JSON for it).
 """
 import argparse
 import gzip
@@ -23,17 +27,47 @@ import browser  # noqa: E402  the browser tests' harness: server, Chromium, wait
 import serve  # noqa: E402
 
 NAME, DATE = "JUAN PEREZ\n", "25/12/1960\n"
-FIRST_SCREEN_GOAL_MS = 300
+PHONE = (412, 823)
+NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
+CPU_SLOWDOWN = 4
+FIRST_VISIT_GOAL_MS = 1000
+SECOND_VISIT_GOAL_MS = 500
+FIRST_BYTES_GOAL_KB = 100
+MAIN_THREAD_GOAL_MS = 300
 KEY_GOAL_MS = 16
-SIZE_GOAL_KB = 300
+
+TRANSFERRED = """return [performance.getEntriesByType('navigation')[0]]
+    .concat(performance.getEntriesByType('resource')).reduce((n, e) => n + e.transferSize, 0);"""
 
 
-def play(page, url):
-    """One navigation and a whole run; the page's own timings of it. The navigation starts from a
-    blank page, so the last run's page is not torn down inside it."""
+def phone(work):
+    page = browser.Browser(work, *PHONE, mobile=True)
+    cdp = page.driver.execute_cdp_cmd
+    cdp("Network.enable", {})
+    cdp("Network.emulateNetworkConditions", NETWORK)
+    cdp("Emulation.setCPUThrottlingRate", {"rate": CPU_SLOWDOWN})
+    cdp("Performance.enable", {})
+    return page
+
+
+def task_ms(page):
+    metrics = page.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+    return 1000 * next(m["value"] for m in metrics if m["name"] == "TaskDuration")
+
+
+def visit(page, url, cached):
+    """One navigation from a blank page: (ms to the first screen, main-thread ms, bytes)."""
+    page.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": not cached})
     page.driver.get("about:blank")
+    before = task_ms(page)
     if page.open(url) != "waiting":
         raise SystemExit("web_bench: the page did not start: %s" % page.message())
+    work = task_ms(page) - before
+    return page.js("return window.vidorazo.timing.firstScreen"), work, page.js(TRANSFERRED)
+
+
+def play(page):
+    """A whole run from the first screen; the page's own times of its keys."""
     page.send("x")
     page.send(NAME)
     state = page.send(DATE)
@@ -42,10 +76,7 @@ def play(page, url):
         state = page.send("S" if question else " ")
     if state != "ended":
         raise SystemExit("web_bench: the run did not end: %s" % page.message())
-    timing = page.js("return window.vidorazo.timing")
-    loaded = page.js("""return [performance.getEntriesByType('navigation')[0]]
-        .concat(performance.getEntriesByType('resource')).reduce((n, e) => n + e.encodedBodySize, 0);""")
-    return timing["firstScreen"], timing["keyToScreen"], loaded
+    return page.js("return window.vidorazo.timing.keyToScreen")
 
 
 def site_bytes(site):
@@ -63,36 +94,47 @@ def verdict(ok):
     return "yes" if ok else "NO"
 
 
-def rows(first_ms, key_ms, keys, site_total, loaded):
-    first, key = statistics.median(first_ms), statistics.median(key_ms)
+def rows(first, second, keys, site_total):
+    """The table's rows from the visits' (ms, main-thread ms, bytes) and the keys' times."""
+    first_ms, second_ms = (statistics.median(v[0] for v in visits) for visits in (first, second))
+    work_ms = statistics.median(v[1] for v in first)
+    first_kb = statistics.median(v[2] for v in first) / 1000
+    key = statistics.median(keys)
     return [
-        ("Web: navigation to first screen drawn", "%.1f ms (%d loads)" % (first, len(first_ms)),
-         "<= %d ms" % FIRST_SCREEN_GOAL_MS, verdict(first <= FIRST_SCREEN_GOAL_MS)),
-        ("Web: key to next screen drawn", "%.1f ms (%d keys)" % (key, keys),
+        ("Web, phone: first visit to first screen", "%.0f ms (%d visits)" % (first_ms, len(first)),
+         "<= %d ms" % FIRST_VISIT_GOAL_MS, verdict(first_ms <= FIRST_VISIT_GOAL_MS)),
+        ("Web, phone: second visit to first screen", "%.0f ms (%d visits)" % (second_ms, len(second)),
+         "<= %d ms" % SECOND_VISIT_GOAL_MS, verdict(second_ms <= SECOND_VISIT_GOAL_MS)),
+        ("Web, phone: bytes of a first visit", "%.1f KB (site %.1f KB gzip)" % (first_kb, site_total / 1000),
+         "<= %d KB" % FIRST_BYTES_GOAL_KB, verdict(first_kb <= FIRST_BYTES_GOAL_KB)),
+        ("Web, phone: main thread to first screen", "%.0f ms (first visits)" % work_ms,
+         "<= %d ms" % MAIN_THREAD_GOAL_MS, verdict(work_ms <= MAIN_THREAD_GOAL_MS)),
+        ("Web, phone: key to its screen's frame", "%.1f ms (%d keys)" % (key, len(keys)),
          "<= %d ms" % KEY_GOAL_MS, verdict(key <= KEY_GOAL_MS)),
-        ("Web: site as transferred (gzip)", "%.1f KB, a page load %.1f KB" % (site_total / 1000, loaded / 1000),
-         "<= %d KB" % SIZE_GOAL_KB, verdict(site_total <= SIZE_GOAL_KB * 1000)),
     ]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--site", default="build-web/site")
-    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--rows-out", help="file for the rows, as JSON, for pty_bench.py --extra-rows")
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.site, "index.html")):
         raise SystemExit("web_bench: no site in %s (make web builds it)" % args.site)
     browser.find_tools()
     work = browser.tempfile.mkdtemp(prefix="vz-web-bench-")
+    first, second, keys = [], [], []
     try:
-        with browser.Site(args.site) as site, browser.Browser(work) as page:
+        with browser.Site(args.site) as site, phone(work) as page:
             page.open(site.url)  # the first start of a browser profile is not what a visitor waits for
-            runs = [play(page, site.url) for _ in range(args.runs)]
+            for _ in range(args.runs):
+                first.append(visit(page, site.url, cached=False))
+                second.append(visit(page, site.url, cached=True))
+                keys += play(page)
     finally:
         browser.shutil.rmtree(work, ignore_errors=True)
-    key_ms = [ms for _, keys, _ in runs for ms in keys]
-    table = rows([first for first, _, _ in runs], key_ms, len(key_ms), site_bytes(args.site), runs[0][2])
+    table = rows(first, second, keys, site_bytes(args.site))
     if args.rows_out:
         with open(args.rows_out, "w", encoding="utf-8") as f:
             json.dump(table, f)

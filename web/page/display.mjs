@@ -16,6 +16,11 @@ export const PALETTE = [
 // On, then off, for 16 of a VGA's 70 frames a second each.
 const BLINK_MS = 229;
 
+function sameRow(a, b, row) {
+  for (let i = 2 * row * COLUMNS; i < 2 * (row + 1) * COLUMNS; i++) if (a[i] !== b[i]) return false;
+  return true;
+}
+
 export class Display {
   constructor(canvas) {
     this.canvas = canvas;
@@ -43,19 +48,17 @@ export class Display {
     if (this.cells) this.drawAll(this.cells);
   }
 
-  // A new frame: the cells that changed, then the cursor.
+  // A new frame: the rows that changed, and those the cursor left and went to.
   show(cells, column, row) {
     const before = this.cells;
     this.cells = cells;
     if (!this.cell) return;
-    this.context.font = `${this.cell.fontSize}px "${FONT_FAMILY}"`;
-    this.context.textBaseline = 'alphabetic';
-    const [oldColumn, oldRow] = this.cursor;
+    const oldRow = this.cursor[1];
     this.cursor = [column, row];
-    for (let i = 0; i < COLUMNS * ROWS; i++) {
-      if (!before || before[2 * i] !== cells[2 * i] || before[2 * i + 1] !== cells[2 * i + 1]) this.drawCell(i);
+    this.lit = true;
+    for (let r = 0; r < ROWS; r++) {
+      if (!before || r === oldRow - 1 || r === row - 1 || !sameRow(before, cells, r)) this.drawRow(r);
     }
-    this.drawCell((oldRow - 1) * COLUMNS + oldColumn - 1);
     this.restartBlink();
   }
 
@@ -64,36 +67,52 @@ export class Display {
     this.show(cells, ...this.cursor);
   }
 
-  drawCell(index) {
-    const { width, height, baseline } = this.cell;
-    const x = (index % COLUMNS) * width;
-    const y = Math.floor(index / COLUMNS) * height;
-    const byte = this.cells[2 * index];
-    const colour = this.cells[2 * index + 1];
+  // One row: its backgrounds in runs of a colour, its box and block glyphs, its text a word at a
+  // time, each from its first cell (the font's advance is the cell's width but for the font
+  // size's rounding, too little to tell within a word), and the cursor if it is there and lit.
+  drawRow(row) {
+    const { width, height, baseline, fontSize } = this.cell;
     const context = this.context;
+    const y = row * height;
+    const first = row * COLUMNS;
+    const colourAt = (column) => this.cells[2 * (first + column) + 1];
+    const words = [];  // [first column, colour, text]
     context.globalAlpha = 1;
-    context.fillStyle = PALETTE[(colour >> 4) & 7];
-    context.fillRect(x, y, width, height);
-    context.fillStyle = PALETTE[colour & 15];
-    const glyph = this.glyphs[byte];
-    const rects = glyphRects(glyph.codePointAt(0), width, height);
-    if (rects) {
-      for (const r of rects) {
-        context.globalAlpha = r.alpha ?? 1;
-        context.fillRect(x + r.x, y + r.y, r.w, r.h);
-      }
-      context.globalAlpha = 1;
-    } else if (glyph !== ' ') {
-      context.save();
-      context.beginPath();
-      context.rect(x, y, width, height);
-      context.clip();  // a glyph wider than its cell never paints its neighbour
-      context.fillText(glyph, x, y + baseline);
-      context.restore();
+    for (let column = 0; column < COLUMNS;) {
+      const background = colourAt(column) >> 4 & 7;
+      let end = column + 1;
+      while (end < COLUMNS && (colourAt(end) >> 4 & 7) === background) end++;
+      context.fillStyle = PALETTE[background];
+      context.fillRect(column * width, y, (end - column) * width, height);
+      column = end;
     }
-    if (this.lit && index === (this.cursor[1] - 1) * COLUMNS + this.cursor[0] - 1) {
+    for (let column = 0; column < COLUMNS; column++) {
+      const glyph = this.glyphs[this.cells[2 * (first + column)]];
+      const foreground = colourAt(column) & 15;
+      const rects = glyphRects(glyph.codePointAt(0), width, height);
+      if (rects) {
+        context.fillStyle = PALETTE[foreground];
+        for (const r of rects) {
+          context.globalAlpha = r.alpha ?? 1;
+          context.fillRect(column * width + r.x, y + r.y, r.w, r.h);
+        }
+        context.globalAlpha = 1;
+      } else if (glyph !== ' ') {
+        const last = words[words.length - 1];
+        if (last && last[0] + last[2].length === column && last[1] === foreground) last[2] += glyph;
+        else words.push([column, foreground, glyph]);
+      }
+    }
+    context.font = `${fontSize}px "${FONT_FAMILY}"`;
+    context.textBaseline = 'alphabetic';
+    for (const [column, foreground, text] of words) {
+      context.fillStyle = PALETTE[foreground];
+      context.fillText(text, column * width, y + baseline);
+    }
+    if (this.lit && row === this.cursor[1] - 1) {
       const thickness = Math.max(1, Math.round(height / 8));
-      context.fillRect(x, y + height - thickness, width, thickness);
+      context.fillStyle = PALETTE[colourAt(this.cursor[0] - 1) & 15];
+      context.fillRect((this.cursor[0] - 1) * width, y + height - thickness, width, thickness);
     }
   }
 
@@ -106,12 +125,9 @@ export class Display {
   }
 
   setLit(lit) {
-    if (lit === this.lit || !this.cells || !this.cell) {
-      this.lit = lit;
-      return;
-    }
+    if (lit === this.lit) return;
     this.lit = lit;
-    this.drawCell((this.cursor[1] - 1) * COLUMNS + this.cursor[0] - 1);
+    if (this.cells && this.cell) this.drawRow(this.cursor[1] - 1);
   }
 
   // The 25 rows as text, 80 characters each.

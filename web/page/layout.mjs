@@ -18,7 +18,8 @@ export function measureFont(context, family) {
 
 // The largest cell (device pixels) whose 80x25 console fits `room` (CSS pixels) at `ratio`
 // device pixels per CSS pixel: its width, height, font size and baseline, and the console's
-// CSS size and font size.
+// CSS size and font size. The font's advance is the cell's width exactly, so a row's text can
+// be drawn in one go and still land in its cells.
 export function fitCell(room, metrics, ratio) {
   const line = metrics.ascent + metrics.descent;
   const widest = Math.max(1, Math.floor((room.width * ratio) / COLUMNS));
@@ -28,9 +29,8 @@ export function fitCell(room, metrics, ratio) {
   let height = Math.round(fontSize * line);
   if (height > tallest) {
     height = tallest;
-    fontSize = height / line;
-    width = Math.min(widest, Math.max(1, Math.round(fontSize * metrics.advance)));
-    fontSize = Math.min(fontSize, width / metrics.advance);
+    width = Math.min(widest, Math.max(1, Math.floor((height / line) * metrics.advance)));
+    fontSize = width / metrics.advance;
   }
   const baseline = Math.round((height - fontSize * line) / 2 + fontSize * metrics.ascent);
   return {

@@ -55,6 +55,7 @@ async function start() {
   const screenText = new ScreenText($('rows'), $('words'), $('spoken'));
   const side = new ProgramSide(display, screenText, new KeyboardQueue(), (text, name) => reading.keep(text, name));
   status.rows = () => display.rows();
+  status.cursor = () => [...display.cursor];
   // Keys typed from here on wait for the run, while the rest loads.
   new KeyboardInput(keys, (text, at) => {
     side.key(text, status.state === 'loading' ? null : at);
@@ -65,14 +66,15 @@ async function start() {
   announceKeyboard();
   let program;
   try {
+    // The program compiles while the font comes; it calls the page only once it runs.
     const font = loadFont(FONT_FAMILY);
-    const parts = Promise.all([importScript('vidorazo.mjs'), loadProgramBytes()]);
-    parts.catch(() => {});  // awaited below; should the font fail first, not an unhandled rejection
+    const compiled = Promise.all([importScript('vidorazo.mjs'), loadProgramBytes()])
+      .then(([glue, wasmBinary]) => glue.default({ wasmBinary, page: side.calls_for_program() }));
+    compiled.catch(() => {});  // awaited below; should the font fail first, not an unhandled rejection
     await font;
     const metrics = measureFont($('console').getContext('2d'), FONT_FAMILY);
     new Arrangement(display, metrics, { main: document.querySelector('main'), canvas: $('console'), lines: $('below') });
-    const [glue, wasmBinary] = await parts;
-    program = await glue.default({ wasmBinary, page: side.calls_for_program() });
+    program = await compiled;
   } catch (error) {
     if (error instanceof LoadFailure) fail(error.template, error.message);
     else fail(MESSAGES.program, describe(error));

@@ -3,13 +3,13 @@
 //           'ended' (the closing screen stands) or 'failed' (a message says why)
 //   waits   how many times the run has waited for a key with its screen drawn
 //   keyboard true once keys typed go to the run's queue (the page may still be loading)
-//   rows()  the 25 rows shown, 80 characters each
+//   rows()  the 25 rows shown, 80 characters each; cursor() its cell, [column, row] from 1
 //   timing.firstScreen (ms from navigation to the frame that shows the first screen) and
 //   timing.keyToScreen (ms from each key to the frame that shows what it did)
 // The window gets a 'vidorazostate' event at each change of state or waits, and once the
 // keyboard is attached, and a 'vidorazokeys' event with the bytes of each key sent to the run.
 export const status = {
-  state: 'loading', waits: 0, report: null, keyboard: false, rows: () => [],
+  state: 'loading', waits: 0, report: null, keyboard: false, rows: () => [], cursor: () => null,
   timing: { firstScreen: null, keyToScreen: [] },
 };
 

@@ -23,7 +23,7 @@ test('the console fits its room in whole device pixels, as large as the font\'s 
     const taller = (cell.height + 1) * 25 > room.height * ratio;
     assert.ok(wider || taller, `${label}: room left on both sides (${JSON.stringify(cell)})`);
     // The glyphs fit in the cell, and the cell keeps the font's proportions to a pixel.
-    assert.ok(cell.fontSize * MONO.advance <= cell.width + 1e-9, label);
+    assert.ok(Math.abs(cell.fontSize * MONO.advance - cell.width) < 1e-9, label);
     assert.ok(cell.fontSize * (MONO.ascent + MONO.descent) <= cell.height + 1, label);
     assert.ok(cell.baseline > 0 && cell.baseline < cell.height, label);
     assert.equal(cell.cssWidth, (cell.width * 80) / ratio, label);
