@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the site's service worker (sw.js) from its template: the list of every file in the
-site folder with the SHA-256 of its bytes, and the version they make together, so that a new
-build is a new version whenever any file changed, and only then.
+"""Writes the site's service worker (sw.js) from its template: the list of the site's files
+with the SHA-256 of each one's bytes, and the version they make together, so that a new build is
+a new version whenever any file changed, and only then. The files are those the build names, so
+a file an older build left in the folder is not kept.
 
-    keep_site.py SITE TEMPLATE
+    keep_site.py SITE TEMPLATE FILE...
 """
 import hashlib
 import json
@@ -13,15 +14,11 @@ import sys
 WORKER = "sw.js"
 
 
-def file_digests(site):
+def file_digests(site, names):
     digests = {}
-    for root, _, names in os.walk(site):
-        for name in names:
-            path = os.path.relpath(os.path.join(root, name), site).replace(os.sep, "/")
-            if path == WORKER:
-                continue
-            with open(os.path.join(root, name), "rb") as f:
-                digests[path] = hashlib.sha256(f.read()).hexdigest()
+    for name in names:
+        with open(os.path.join(site, name), "rb") as f:
+            digests[name] = hashlib.sha256(f.read()).hexdigest()
     return dict(sorted(digests.items()))
 
 
@@ -34,14 +31,16 @@ def worker(template, digests):
     return out
 
 
-def main(site, template):
+def main(site, template, names):
+    if WORKER in names:
+        raise SystemExit("keep_site: the worker cannot list itself")
     with open(template, encoding="utf-8") as f:
         text = f.read()
     with open(os.path.join(site, WORKER), "w", encoding="utf-8") as f:
-        f.write(worker(text, file_digests(site)))
+        f.write(worker(text, file_digests(site, names)))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) < 4:
         raise SystemExit(__doc__)
-    main(*sys.argv[1:])
+    main(sys.argv[1], sys.argv[2], sys.argv[3:])

@@ -92,10 +92,21 @@ def kept_copy(page, label):
 def check_build_kept(page, folder, label):
     """The kept copy holds exactly the files of the build in `folder`; returns its name."""
     name, files = kept_copy(page, label)
-    want = keep_site.file_digests(folder)
+    want = worker_list(folder)
+    expect(keep_site.file_digests(folder, want) == want, "%s: the worker's list is not the build's files" % label)
+    expect({"index.html", "page.mjs", "vidorazo.wasm", "manifest.webmanifest"} <= set(want),
+           "%s: the worker lists only %s" % (label, sorted(want)))
     expect(files == want, "%s: the kept files differ from the build's: %s" % (
         label, sorted(p for p in set(files) | set(want) if files.get(p) != want.get(p))))
     return name
+
+
+def worker_list(folder):
+    """The files the build's service worker lists, with their digests."""
+    with open(os.path.join(folder, keep_site.WORKER), encoding="utf-8") as f:
+        text = f.read()
+    start = text.index("const FILES = ") + len("const FILES = ")
+    return json.loads(text[start:text.index(";\n", start)])
 
 
 def rebuild(folder, marker, listed):
@@ -105,7 +116,7 @@ def rebuild(folder, marker, listed):
     style = os.path.join(folder, "page.css")
     with open(style, "a", encoding="utf-8") as f:
         f.write("/* %s */\n" % marker)
-    keep_site.main(folder, template)
+    keep_site.main(folder, template, list(worker_list(folder)))
     if not listed:
         with open(style, "a", encoding="utf-8") as f:
             f.write("/* not this build's */\n")
