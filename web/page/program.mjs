@@ -1,8 +1,8 @@
 // What the program calls (web/page_backend.cpp, web/main.cpp): the code page's glyphs, each
 // frame's cells and cursor, the next keys (null when the run is to stop), a failure's report,
-// and the reading at the end. Each frame is drawn, and its
-// rows given to the screen text, in the call that brings it, so both show in the same frame;
-// that frame is when the first screen, or a key's screen, is timed.
+// and the reading at the end. Each frame is drawn, and its rows given to the screen text, in the
+// call that brings it, so both show in the same frame; that frame is when the first screen, or a
+// key's screen, is timed.
 import { setState, status } from './status.mjs';
 
 export class ProgramSide {
