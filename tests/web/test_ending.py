@@ -78,8 +78,10 @@ def check_notice_stays(page, screens, label):
     check_screen(page, screens[-1], label + ", after the keys")
 
 
-def saved_file(page, folder, label):
-    """Presses "Guardar la lectura" with a fresh Enter and returns the file it saves."""
+def saved_file(page, folder, label, expected):
+    """Presses "Guardar la lectura" with a fresh Enter and waits for the saved file to hold
+    `expected` (the browser first makes the file empty, then writes it); returns its name."""
+    from selenium.common.exceptions import TimeoutException
     from selenium.webdriver.support.ui import WebDriverWait
 
     os.makedirs(folder)
@@ -88,10 +90,23 @@ def saved_file(page, folder, label):
     clicks(page)  # the buttons clicked on the way here
     key_event(page, "Enter", repeat=False)
     expect(clicks(page) == ["save"], "%s: Enter did not press the save button" % label)
-    done = lambda _: [f for f in os.listdir(folder) if not f.endswith(".crdownload")]  # noqa: E731
-    files = WebDriverWait(page.driver, PATIENCE_S).until(done, "%s: nothing was saved" % label)
-    with open(os.path.join(folder, files[0]), "rb") as f:
-        return files[0], f.read()
+
+    def saved():
+        names = os.listdir(folder)
+        if len(names) != 1 or names[0].endswith(".crdownload"):
+            return {name: None for name in names}
+        with open(os.path.join(folder, names[0]), "rb") as f:
+            return {names[0]: f.read()}
+
+    def holds_reading(_):
+        files = saved()
+        return files if list(files.values()) == [expected] else None
+
+    try:
+        files = WebDriverWait(page.driver, PATIENCE_S).until(holds_reading)
+    except TimeoutException:
+        raise browser.TestFailure("%s: the saved files are not what --texto writes: %r" % (label, saved())) from None
+    return next(iter(files))
 
 
 def check_print(page, text, label):
@@ -115,10 +130,10 @@ def restart(page, screens, label):
 
 
 def check_saved(page, work, name, date, label):
-    file, data = saved_file(page, os.path.join(work, label), label)
-    expect(data == native_reading(name, date), "%s: %s is not what --texto writes" % (label, file))
+    text = native_reading(name, date)
+    file = saved_file(page, os.path.join(work, label), label, text)
     expect(file == "lectura-%s.txt" % name.lower().replace(" ", "-"), "%s: saved as %s" % (label, file))
-    check_print(page, data.decode("utf-8"), label)
+    check_print(page, text.decode("utf-8"), label)
 
 
 def test(site_dir, run_screens, work):

@@ -39,6 +39,12 @@ const done = arguments[arguments.length - 1];
   return worker.state;
 })().then(done, (error) => done('error: ' + error.message));
 """
+# Resolves with whether the page is the newest worker's, with none waiting behind it.
+NEWEST_SCRIPT = """
+const done = arguments[arguments.length - 1];
+navigator.serviceWorker.getRegistration().then(
+  (r) => done(!r.waiting && !r.installing && r.active !== null && r.active === navigator.serviceWorker.controller));
+"""
 # Every kept cache, and the SHA-256 of each file it holds by its path in the site.
 CACHES_SCRIPT = """
 const done = arguments[arguments.length - 1];
@@ -127,6 +133,18 @@ def visit(page, url, label):
     expect(page.settle(0) == "waiting", "%s: the page did not start (%s)" % (label, page.message()))
 
 
+def visit_new_build(page, url):
+    """Leaves the old build's page and visits again, until the page is the new worker's: it takes
+    over once no page of the old one is open, which the browser may see only after the next
+    navigation went to the old one (then that page goes too, and the next try is the new one's)."""
+    for _ in range(10):
+        page.driver.get("about:blank")
+        visit(page, url, "visit after the new build")
+        if page.driver.execute_async_script(NEWEST_SCRIPT):
+            return
+    raise browser.TestFailure("the new build's worker never took over")
+
+
 def test(site_dir, run_screens, work):
     screens = browser.expected_screens(run_screens, work)
     folder = os.path.join(work, "site")
@@ -155,8 +173,7 @@ def test(site_dir, run_screens, work):
             rebuild(folder, "a whole build", listed=True)
             state = page.driver.execute_async_script(UPDATE_SCRIPT)
             expect(state == "installed", "the new build was not installed (%s)" % state)
-            page.driver.get("about:blank")  # the old page goes, and the new worker takes over
-            visit(page, site.url, "visit after the new build")
+            visit_new_build(page, site.url)
             second = check_build_kept(page, folder, "new build")
             expect(second != first, "the new build is kept under the old version's name %s" % first)
             style = page.js("return fetch('page.css').then((r) => r.text())")
