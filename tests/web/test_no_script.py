@@ -2,7 +2,8 @@
 """What the static page says on its own when its script never runs: the script or a module it
 imports missing, the script broken, and the page opened from its file (file://, where the
 browser runs no module). A Spanish message stands in the page within seconds, as an alert, and
-the loading message is gone; where the script runs, the message never shows."""
+the loading message is gone; where the script runs, the message never shows, and with scripts
+off only the <noscript> line does."""
 import os
 
 import browser
@@ -41,6 +42,14 @@ def test(site_dir, run_screens, work):
             expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
             shown = page.js("return getComputedStyle(document.getElementById('stalled')).display")
             expect(shown == "none", "the message that the script never ran is there (%s)" % shown)
+
+            # With scripts off the <noscript> line alone speaks: the styles' own rules, whatever the time.
+            page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+            page.driver.get(site.url)
+            shown = [page.driver.find_element("css selector", s).value_of_css_property("display")
+                     for s in ("#stalled", "#message", "noscript p")]
+            expect(shown == ["none", "none", "block"], "with scripts off the stalled, loading and noscript "
+                   "messages are shown as %s" % shown)
 
 
 if __name__ == "__main__":
