@@ -10,8 +10,9 @@ screen is the page's task time (CDP Performance.getMetrics' TaskDuration, taken 
 waits for its first key). A first visit's bytes are what its requests transferred (Resource
 Timing). A whole run after each second visit (JUAN PEREZ, 25/12/1960, S at the question) times
 each key, from its event to the frame that shows its screen. The site's size is what its files
-weigh as sent. Prints the figures as rows for pty_bench.py's table (--rows-out writes them as
-JSON for it).
+weigh as sent. With --reference, another build of the site (the edition drawn by xterm.js, say)
+is measured in the same way in the same run, each figure beside its own. Prints the figures as
+rows for pty_bench.py's table (--rows-out writes them as JSON for it).
 """
 import argparse
 import gzip
@@ -66,17 +67,37 @@ def visit(page, url, cached):
     return page.js("return window.vidorazo.timing.firstScreen"), work, page.js(TRANSFERRED)
 
 
-def play(page):
-    """A whole run from the first screen; the page's own times of its keys."""
+def play(page, question):
+    """A whole run from the first screen, S at the `question`th page (counted from the first
+    result page) or, where None, at the page that asks; the page's own times of its keys, and
+    the question's place."""
     page.send("x")
     page.send(NAME)
     state = page.send(DATE)
+    at = 0
     while state == "waiting":
-        question = any("¿" in row for row in page.rows())
-        state = page.send("S" if question else " ")
+        asks = any("¿" in row for row in page.rows()) if question is None else at == question
+        if asks:
+            question = at
+        state = page.send("S" if asks else " ")
+        at += 1
     if state != "ended":
         raise SystemExit("web_bench: the run did not end: %s" % page.message())
-    return page.js("return window.vidorazo.timing.keyToScreen")
+    return page.js("return window.vidorazo.timing.keyToScreen"), question
+
+
+def measure(site_dir, work, runs, question=None):
+    """The first and second visits' (ms, main-thread ms, bytes), the keys' times, and the place of
+    the run's question, over `runs` rounds."""
+    first, second, keys = [], [], []
+    with browser.Site(site_dir) as site, phone(work) as page:
+        page.open(site.url)  # the first start of a browser profile is not what a visitor waits for
+        for _ in range(runs):
+            first.append(visit(page, site.url, cached=False))
+            second.append(visit(page, site.url, cached=True))
+            times, question = play(page, question)
+            keys += times
+    return (first, second, keys), question
 
 
 def site_bytes(site):
@@ -94,22 +115,34 @@ def verdict(ok):
     return "yes" if ok else "NO"
 
 
-def rows(first, second, keys, site_total):
-    """The table's rows from the visits' (ms, main-thread ms, bytes) and the keys' times."""
-    first_ms, second_ms = (statistics.median(v[0] for v in visits) for visits in (first, second))
-    work_ms = statistics.median(v[1] for v in first)
-    first_kb = statistics.median(v[2] for v in first) / 1000
-    key = statistics.median(keys)
+def figures(first, second, keys):
+    """The medians: first and second visit ms, main-thread ms, first visit KB, key ms."""
+    return (statistics.median(v[0] for v in first), statistics.median(v[0] for v in second),
+            statistics.median(v[1] for v in first), statistics.median(v[2] for v in first) / 1000,
+            statistics.median(keys))
+
+
+def rows(measured, site_total, reference=None):
+    """The table's rows from measure()'s figures, each beside the reference's where there is one."""
+    first, second, keys = measured
+    first_ms, second_ms, work_ms, first_kb, key = figures(*measured)
+    theirs = figures(*reference) if reference else None
+
+    def beside(i, text, unit):
+        if theirs is None:
+            return text
+        return "%s; reference %.1f %s, x%.2f" % (text, theirs[i], unit, figures(*measured)[i] / theirs[i])
+
     return [
-        ("Web, phone: first visit to first screen", "%.0f ms (%d visits)" % (first_ms, len(first)),
+        ("Web, phone: first visit to first screen", beside(0, "%.0f ms (%d visits)" % (first_ms, len(first)), "ms"),
          "<= %d ms" % FIRST_VISIT_GOAL_MS, verdict(first_ms <= FIRST_VISIT_GOAL_MS)),
-        ("Web, phone: second visit to first screen", "%.0f ms (%d visits)" % (second_ms, len(second)),
+        ("Web, phone: second visit to first screen", beside(1, "%.0f ms (%d visits)" % (second_ms, len(second)), "ms"),
          "<= %d ms" % SECOND_VISIT_GOAL_MS, verdict(second_ms <= SECOND_VISIT_GOAL_MS)),
-        ("Web, phone: bytes of a first visit", "%.1f KB (site %.1f KB gzip)" % (first_kb, site_total / 1000),
-         "<= %d KB" % FIRST_BYTES_GOAL_KB, verdict(first_kb <= FIRST_BYTES_GOAL_KB)),
-        ("Web, phone: main thread to first screen", "%.0f ms (first visits)" % work_ms,
+        ("Web, phone: main thread to first screen", beside(2, "%.0f ms (first visits)" % work_ms, "ms"),
          "<= %d ms" % MAIN_THREAD_GOAL_MS, verdict(work_ms <= MAIN_THREAD_GOAL_MS)),
-        ("Web, phone: key to its screen's frame", "%.1f ms (%d keys)" % (key, len(keys)),
+        ("Web, phone: bytes of a first visit", beside(3, "%.1f KB (site %.1f KB gzip)" % (first_kb, site_total / 1000), "KB"),
+         "<= %d KB" % FIRST_BYTES_GOAL_KB, verdict(first_kb <= FIRST_BYTES_GOAL_KB)),
+        ("Web, phone: key to its screen's frame", beside(4, "%.1f ms (%d keys)" % (key, len(keys)), "ms"),
          "<= %d ms" % KEY_GOAL_MS, verdict(key <= KEY_GOAL_MS)),
     ]
 
@@ -118,23 +151,19 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--site", default="build-web/site")
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--reference", help="another build of the site, measured beside it in the same run")
     parser.add_argument("--rows-out", help="file for the rows, as JSON, for pty_bench.py --extra-rows")
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.site, "index.html")):
         raise SystemExit("web_bench: no site in %s (make web builds it)" % args.site)
     browser.find_tools()
     work = browser.tempfile.mkdtemp(prefix="vz-web-bench-")
-    first, second, keys = [], [], []
     try:
-        with browser.Site(args.site) as site, phone(work) as page:
-            page.open(site.url)  # the first start of a browser profile is not what a visitor waits for
-            for _ in range(args.runs):
-                first.append(visit(page, site.url, cached=False))
-                second.append(visit(page, site.url, cached=True))
-                keys += play(page)
+        measured, question = measure(args.site, work, args.runs)
+        reference = measure(args.reference, work, args.runs, question)[0] if args.reference else None
     finally:
         browser.shutil.rmtree(work, ignore_errors=True)
-    table = rows(first, second, keys, site_bytes(args.site))
+    table = rows(measured, site_bytes(args.site), reference)
     if args.rows_out:
         with open(args.rows_out, "w", encoding="utf-8") as f:
             json.dump(table, f)

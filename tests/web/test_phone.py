@@ -35,13 +35,10 @@ def measure(page):
     return page.driver.execute_async_script(MEASURE)
 
 
-def words(rows):
-    from_rows = []
-    for row in rows:
-        line = " ".join("".join(" " if "\u2500" <= c <= "\u259f" or c == "\u25a0" else c for c in row).split())
-        if line:
-            from_rows.append(line)
-    return from_rows
+def letters(texts):
+    """Every character but blanks, hyphens and box and block glyphs, in order: what the words
+    below the console must hold of the rows, however they are set in paragraphs."""
+    return "".join(c for text in texts for c in text if not (c.isspace() or c == "-" or "\u2500" <= c <= "\u25a0"))
 
 
 def check_in_view(m, label):
@@ -70,8 +67,8 @@ def test(site_dir, run_screens, work):
                 label = "upright, screen %d" % (index + 1)
                 expect(m["layout"] == "upright", "%s: the layout is %s" % (label, m["layout"]))
                 expect(not m["small"], "%s: text under 12 px: %s" % (label, m["small"]))
-                expect(m["words"] == words(screens[index]), "%s: the words below the console are %s, not %s"
-                       % (label, m["words"], words(screens[index])))
+                expect(letters(m["words"]) == letters(screens[index]), "%s: the words below the console are %s, not"
+                       " those of %s" % (label, m["words"], screens[index]))
                 check_in_view(m, label)
             width = m["console"][2] - m["console"][0]
             expect(width >= 412 - 2 * 8 - 80 / 3, "upright: the console is %.0f px wide, not the phone's width" % width)

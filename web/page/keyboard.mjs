@@ -76,6 +76,8 @@ export class KeyboardInput {
       this.inserted(event);
     });
     input.addEventListener('paste', (event) => this.paste(event));
+    // What was typed into the input before this script ran.
+    if (input.value !== '') this.inserted({ isComposing: false, timeStamp: performance.now() });
   }
 
   keyDown(event) {

@@ -1,11 +1,31 @@
 // The screen as text, for those who do not see the canvas: a list of its 25 rows for screen
 // readers, updated with each frame; the words of its rows set in readable type where the console
-// is too small to read; and, each time the run waits for a key, the words of the rows that
+// is too small to read, as paragraphs; and, each time the run waits for a key, the words of the rows that
 // changed since the last wait, said through a live region.
 
 // Box and block glyphs say nothing in words.
 export function rowWords(row) {
   return row.replace(/[\u2500-\u259f\u25a0]/g, ' ').replace(/\s+/g, ' ').trim();
+}
+
+// The screen's words as paragraphs: rows with words one after another make one, a word cut at
+// a row's end with a hyphen joined again.
+export function paragraphs(rows) {
+  const found = [];
+  let open = false;
+  for (const words of rows.map(rowWords)) {
+    if (words === '') {
+      open = false;
+    } else if (!open) {
+      found.push(words);
+      open = true;
+    } else {
+      const last = found[found.length - 1];
+      const cut = /\p{L}-$/u.test(last) && /^\p{Ll}/u.test(words);
+      found[found.length - 1] = cut ? last.slice(0, -1) + words : `${last} ${words}`;
+    }
+  }
+  return found;
 }
 
 // The rows that changed from `before` to `after`, in words, empty ones left out; nothing where
@@ -38,8 +58,7 @@ export class ScreenText {
       this.items[i].textContent = row.trimEnd().replace(/ /g, '\u00a0');
     });
     this.rows = rows;
-    const lines = rows.map(rowWords).filter((line) => line !== '');
-    this.words.replaceChildren(...lines.map((line) => {
+    this.words.replaceChildren(...paragraphs(rows).map((line) => {
       const p = document.createElement('p');
       p.textContent = line;
       return p;

@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { newWords, rowWords } from '../../../web/page/screen_text.mjs';
+import { newWords, paragraphs, rowWords } from '../../../web/page/screen_text.mjs';
 
 test('a row\'s words leave out box and block glyphs and runs of blanks', () => {
   const cases = [
@@ -11,6 +11,14 @@ test('a row\'s words leave out box and block glyphs and runs of blanks', () => {
     ['╔══════╗', ''], ['', ''], ['¿DESEA UNA EXPLICACION? ■', '¿DESEA UNA EXPLICACION?'],
   ];
   for (const [row, words] of cases) assert.equal(rowWords(row), words, row);
+});
+
+test('rows with words one after another make a paragraph, a hyphen at a row\'s end cut out', () => {
+  const rows = ['  ╔════╗', '  ║  ANALISIS  ║', '', 'NUMERO = 8', '', '  Simbolo de la fuerza, estar', '  fuertemente del cambio y  repenti-',
+    '  no. Número - Negativo.', '  PRE-', '  VIO', ''];
+  assert.deepEqual(paragraphs(rows), ['ANALISIS', 'NUMERO = 8',
+    'Simbolo de la fuerza, estar fuertemente del cambio y repentino. Número - Negativo. PRE- VIO']);
+  assert.deepEqual(paragraphs(['', '══']), []);
 });
 
 test('a new screen says the words of the rows that changed; a typed character\'s echo alone says nothing', () => {
