@@ -40,7 +40,7 @@ package:
 clean:
 	rm -rf $(BUILD)
 
-# The web edition: a static site in $(WEB_BUILD)/site/ (emscripten, npm), and a server for it
+# The web edition: a static site in $(WEB_BUILD)/site/ (emscripten), and a server for it
 # on this machine only.
 WEB_BUILD ?= build-web
 PORT ?= 8000

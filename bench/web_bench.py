@@ -1,14 +1,18 @@
 #!/usr/bin/python3
-"""Measures the web edition in headless Chromium, served from this machine as a static host would
-serve it (web/serve.py, gzip where a host compresses).
+"""Measures the web edition in headless Chromium on a phone's profile (412x823, 150 ms latency,
+1.6 Mbit/s down, 750 kbit/s up, the CPU slowed 4x), served from this machine as a static host
+would serve it (web/serve.py, gzip where a host compresses).
 
-Each of --runs navigations plays a whole run (JUAN PEREZ, 25/12/1960, S at the question) and the
-page times itself: from the navigation to the first screen drawn, and from each key to the
-screen it leads to drawn (window.vidorazo.timing, performance.now() and the key event's time).
-The site's size is what its files weigh as sent: gzip-compressed where the server compresses,
-and what one page load fetched. Each run is followed by the same navigation and keys on a bare
-page of text (web_yardstick/), the yardstick the times are judged against. Prints the figures
-as rows for pty_bench.py's table (--rows-out writes them as JSON for it).
+A first visit is a navigation with the browser's cache off; a second visit one with the site in
+the cache. For each, the page times itself from the navigation's start to the frame that shows
+the first screen (window.vidorazo.timing.firstScreen), and the main thread's work up to the
+screen is the page's task time (CDP Performance.getMetrics' TaskDuration, taken once the run
+waits for its first key). A first visit's bytes are what its requests transferred (Resource
+Timing). A whole run after each second visit (JUAN PEREZ, 25/12/1960, S at the question) times
+each key, from its event to the frame that shows its screen. The site's size is what its files
+weigh as sent. With --reference, another build of the site (the edition drawn by xterm.js, say)
+is measured in the same way in the same run, each figure beside its own. Prints the figures as
+rows for pty_bench.py's table (--rows-out writes them as JSON for it).
 """
 import argparse
 import gzip
@@ -21,42 +25,79 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "web"))
 sys.path.insert(0, os.path.join(HERE, "..", "web"))
 import browser  # noqa: E402  the browser tests' harness: server, Chromium, waits on the page
-import goals  # noqa: E402
 import serve  # noqa: E402
 
 NAME, DATE = "JUAN PEREZ\n", "25/12/1960\n"
-YARDSTICK = os.path.join(HERE, "web_yardstick")
+PHONE = (412, 823)
+NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
+CPU_SLOWDOWN = 4
+FIRST_VISIT_GOAL_MS = 1000
+SECOND_VISIT_GOAL_MS = 500
+FIRST_BYTES_GOAL_KB = 100
+MAIN_THREAD_GOAL_MS = 300
+KEY_GOAL_MS = 16
+
+TRANSFERRED = """return [performance.getEntriesByType('navigation')[0]]
+    .concat(performance.getEntriesByType('resource')).reduce((n, e) => n + e.transferSize, 0);"""
 
 
-def play(page, url):
-    """One navigation and a whole run; the page's own timings of it. The navigation starts from a
-    blank page, so the last run's page is not torn down inside it."""
+def phone(work):
+    page = browser.Browser(work, *PHONE, mobile=True)
+    cdp = page.driver.execute_cdp_cmd
+    cdp("Network.enable", {})
+    cdp("Network.emulateNetworkConditions", NETWORK)
+    cdp("Emulation.setCPUThrottlingRate", {"rate": CPU_SLOWDOWN})
+    cdp("Performance.enable", {})
+    return page
+
+
+def task_ms(page):
+    metrics = page.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+    return 1000 * next(m["value"] for m in metrics if m["name"] == "TaskDuration")
+
+
+def visit(page, url, cached):
+    """One navigation from a blank page: (ms to the first screen, main-thread ms, bytes)."""
+    page.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": not cached})
     page.driver.get("about:blank")
+    before = task_ms(page)
     if page.open(url) != "waiting":
         raise SystemExit("web_bench: the page did not start: %s" % page.message())
+    work = task_ms(page) - before
+    return page.js("return window.vidorazo.timing.firstScreen"), work, page.js(TRANSFERRED)
+
+
+def play(page, question):
+    """A whole run from the first screen, S at the `question`th page (counted from the first
+    result page) or, where None, at the page that asks; the page's own times of its keys, and
+    the question's place."""
     page.send("x")
     page.send(NAME)
     state = page.send(DATE)
+    at = 0
     while state == "waiting":
-        question = any("¿" in row for row in page.rows())
-        state = page.send("S" if question else " ")
+        asks = any("¿" in row for row in page.rows()) if question is None else at == question
+        if asks:
+            question = at
+        state = page.send("S" if asks else " ")
+        at += 1
     if state != "ended":
         raise SystemExit("web_bench: the run did not end: %s" % page.message())
-    timing = page.js("return window.vidorazo.timing")
-    loaded = page.js("""return [performance.getEntriesByType('navigation')[0]]
-        .concat(performance.getEntriesByType('resource')).reduce((n, e) => n + e.encodedBodySize, 0);""")
-    return timing["firstScreen"], timing["keyToScreen"], loaded
+    return page.js("return window.vidorazo.timing.keyToScreen"), question
 
 
-def play_yardstick(page, url, keys):
-    """One navigation to the bare page and `keys` keys; its own timings, as play's."""
-    page.driver.get("about:blank")
-    if page.open(url) != "waiting":
-        raise SystemExit("web_bench: the bare page did not start")
-    for _ in range(keys):
-        page.send(" ")
-    timing = page.js("return window.vidorazo.timing")
-    return timing["firstScreen"], timing["keyToScreen"]
+def measure(site_dir, work, runs, question=None):
+    """The first and second visits' (ms, main-thread ms, bytes), the keys' times, and the place of
+    the run's question, over `runs` rounds."""
+    first, second, keys = [], [], []
+    with browser.Site(site_dir) as site, phone(work) as page:
+        page.open(site.url)  # the first start of a browser profile is not what a visitor waits for
+        for _ in range(runs):
+            first.append(visit(page, site.url, cached=False))
+            second.append(visit(page, site.url, cached=True))
+            times, question = play(page, question)
+            keys += times
+    return (first, second, keys), question
 
 
 def site_bytes(site):
@@ -70,26 +111,47 @@ def site_bytes(site):
     return total
 
 
-def in_ms(ms):
-    return "%.1f ms" % ms
+def verdict(ok):
+    return "yes" if ok else "NO"
 
 
-def rows(ours, bare, site_total, loaded):
-    """`ours` and `bare`: the first screens' times and the keys' times, in ms, of every load."""
-    (first, key), (bare_first, bare_key) = ([statistics.median(ms) for ms in figures] for figures in (ours, bare))
+def figures(first, second, keys):
+    """The medians: first and second visit ms, main-thread ms, first visit KB, key ms."""
+    return (statistics.median(v[0] for v in first), statistics.median(v[0] for v in second),
+            statistics.median(v[1] for v in first), statistics.median(v[2] for v in first) / 1000,
+            statistics.median(keys))
+
+
+def rows(measured, site_total, reference=None):
+    """The table's rows from measure()'s figures, each beside the reference's where there is one."""
+    first, second, keys = measured
+    first_ms, second_ms, work_ms, first_kb, key = figures(*measured)
+    theirs = figures(*reference) if reference else None
+
+    def beside(i, text, unit):
+        if theirs is None:
+            return text
+        return "%s; reference %.1f %s, x%.2f" % (text, theirs[i], unit, figures(*measured)[i] / theirs[i])
+
     return [
-        goals.ratio_row("Web: navigation to first screen drawn", first, bare_first, "bare page",
-                        goals.WEB_FIRST_SCREEN, in_ms),
-        goals.ratio_row("Web: key to next screen drawn", key, bare_key, "bare page", goals.WEB_KEY, in_ms),
-        ("Web: site as transferred (gzip)", "%.1f KB, a page load %.1f KB" % (site_total / 1000, loaded / 1000),
-         "<= %d KB" % goals.SITE_KB, goals.verdict(site_total <= goals.SITE_KB * 1000)),
+        ("Web, phone: first visit to first screen", beside(0, "%.0f ms (%d visits)" % (first_ms, len(first)), "ms"),
+         "<= %d ms" % FIRST_VISIT_GOAL_MS, verdict(first_ms <= FIRST_VISIT_GOAL_MS)),
+        ("Web, phone: second visit to first screen", beside(1, "%.0f ms (%d visits)" % (second_ms, len(second)), "ms"),
+         "<= %d ms" % SECOND_VISIT_GOAL_MS, verdict(second_ms <= SECOND_VISIT_GOAL_MS)),
+        ("Web, phone: main thread to first screen", beside(2, "%.0f ms (first visits)" % work_ms, "ms"),
+         "<= %d ms" % MAIN_THREAD_GOAL_MS, verdict(work_ms <= MAIN_THREAD_GOAL_MS)),
+        ("Web, phone: bytes of a first visit", beside(3, "%.1f KB (site %.1f KB gzip)" % (first_kb, site_total / 1000), "KB"),
+         "<= %d KB" % FIRST_BYTES_GOAL_KB, verdict(first_kb <= FIRST_BYTES_GOAL_KB)),
+        ("Web, phone: key to its screen's frame", beside(4, "%.1f ms (%d keys)" % (key, len(keys)), "ms"),
+         "<= %d ms" % KEY_GOAL_MS, verdict(key <= KEY_GOAL_MS)),
     ]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--site", default="build-web/site")
-    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--reference", help="another build of the site, measured beside it in the same run")
     parser.add_argument("--rows-out", help="file for the rows, as JSON, for pty_bench.py --extra-rows")
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.site, "index.html")):
@@ -97,17 +159,11 @@ def main():
     browser.find_tools()
     work = browser.tempfile.mkdtemp(prefix="vz-web-bench-")
     try:
-        with browser.Site(args.site) as site, browser.Site(YARDSTICK) as bare, browser.Browser(work) as page:
-            page.open(site.url)  # the first start of a browser profile is not what a visitor waits for
-            page.open(bare.url)
-            runs, bare_runs = [], []
-            for _ in range(args.runs):  # one after the other, so that the load moves both alike
-                runs.append(play(page, site.url))
-                bare_runs.append(play_yardstick(page, bare.url, len(runs[-1][1])))
+        measured, question = measure(args.site, work, args.runs)
+        reference = measure(args.reference, work, args.runs, question)[0] if args.reference else None
     finally:
         browser.shutil.rmtree(work, ignore_errors=True)
-    figures = [([first for first, _, *_ in r], [ms for _, keys, *_ in r for ms in keys]) for r in (runs, bare_runs)]
-    table = rows(*figures, site_bytes(args.site), runs[0][2])
+    table = rows(measured, site_bytes(args.site), reference)
     if args.rows_out:
         with open(args.rows_out, "w", encoding="utf-8") as f:
             json.dump(table, f)

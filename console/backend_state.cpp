@@ -1,6 +1,20 @@
 #include "console/backend_state.h"
 
 namespace console {
+namespace {
+
+// The current colours are left out: they show nowhere until something is written.
+bool SameCellsAndCursor(const Screen& a, const Screen& b) {
+  if (a.cursor_column() != b.cursor_column() || a.cursor_row() != b.cursor_row()) return false;
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int column = 1; column <= Screen::kColumns; ++column) {
+      if (!(a.at(column, row) == b.at(column, row))) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 std::string BackendState::Frame(const Screen& screen, WindowSize size, const Capabilities& caps) {
   if (!FitsScreen(size)) {
@@ -18,8 +32,15 @@ std::string BackendState::Frame(const Screen& screen, WindowSize size, const Cap
   return std::move(frame.bytes);
 }
 
+bool BackendState::CellsChanged(const Screen& screen) {
+  const bool same = cells_shown_.has_value() && SameCellsAndCursor(*cells_shown_, screen);
+  if (!same) cells_shown_ = screen;
+  return !same;
+}
+
 void BackendState::RedrawAll() {
   shown_.reset();
+  cells_shown_.reset();
   notice_for_.reset();
 }
 

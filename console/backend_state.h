@@ -20,6 +20,9 @@ class BackendState {
   // of it when the size is not the last frame's), or the notice, once per size, while the
   // window is too small; "" when nothing changed.
   std::string Frame(const Screen& screen, WindowSize size, const Capabilities& caps);
+  // For a display that takes the model's cells as they are (the page's): whether `screen`'s
+  // cells or cursor differ from those it was last handed, which they then are.
+  bool CellsChanged(const Screen& screen);
   // After a resize, a continue or a reset, when what the display shows is not known: the next
   // frame is drawn whole.
   void RedrawAll();
@@ -32,6 +35,7 @@ class BackendState {
 
  private:
   std::optional<Painted> shown_;
+  std::optional<Screen> cells_shown_;
   std::optional<WindowSize> notice_for_;
   std::optional<WindowSize> drawn_for_;
   std::deque<Key> keys_;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace cp437 {
@@ -150,6 +151,13 @@ void AppendUtf8(std::uint8_t b, Out& out) {
     out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   }
+}
+
+// Every glyph in byte order, as UTF-8: what a display that draws the bytes itself is given.
+inline std::string AllGlyphsUtf8() {
+  std::string text;
+  for (int b = 0; b < 256; ++b) AppendUtf8(static_cast<std::uint8_t>(b), text);
+  return text;
 }
 
 }  // namespace cp437

@@ -15,12 +15,8 @@ DOC = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(DOC, "..", "tests", "web"))
 import browser  # noqa: E402  the browser tests' harness
 
-# The shot waits two frames once the keyboard lets go of the focus, so no cursor blinks in it.
-UNFOCUSED = """
-const done = arguments[0];
-document.activeElement.blur();
-requestAnimationFrame(() => requestAnimationFrame(() => done()));
-"""
+# The shot is taken two frames after the last key.
+SETTLED = "requestAnimationFrame(() => requestAnimationFrame(arguments[0]))"
 
 
 def main():
@@ -32,6 +28,9 @@ def main():
     site = browser.Site(site_dir)
     page = browser.Browser(work, 1024, 720)
     try:
+        # A steady cursor: the shot does not depend on the moment of its blink.
+        page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
         if page.open(site.url) != "waiting":
             sys.exit("make_web_picture: the page did not start: %s" % page.message())
         page.send(" ")
@@ -39,7 +38,7 @@ def main():
         page.send("25/12/1960\n")
         if not any("TEMPERAMENTO" in row for row in page.rows()):
             sys.exit("make_web_picture: no temperament page")
-        page.driver.execute_async_script(UNFOCUSED)
+        page.driver.execute_async_script(SETTLED)
         with open(out, "wb") as f:
             f.write(page.screenshot_png())
     finally:

@@ -39,6 +39,10 @@ void SetReportColours(console::Console& console) {
 
 int RunAnalysis(console::Console& console) {
   numerology::PersonRecord person{};
+  return RunAnalysis(console, person);
+}
+
+int RunAnalysis(console::Console& console, numerology::PersonRecord& person) {
   pages::Run run{console, person};
   // The interrupt keys are plain keys already: the terminal is in raw mode from its start.
   SetReportColours(console);

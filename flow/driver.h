@@ -2,10 +2,15 @@
 #pragma once
 
 #include "console/console.h"
+#include "numerology/person_record.h"
 
 namespace flow {
 
 // Plays one run on `console` and returns its exit status: 0 once the closing screen stands.
 int RunAnalysis(console::Console& console);
+
+// The same run on a record the caller keeps, so that it can read what the run entered and
+// worked out once the run has returned (the web edition's saved reading).
+int RunAnalysis(console::Console& console, numerology::PersonRecord& person);
 
 }  // namespace flow

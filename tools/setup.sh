@@ -24,7 +24,7 @@ profile_packages() {
     pictures) echo @run tmux python3 python3-pil fonts-dejavu-core ;;
     fuzz) echo @run clang libclang-rt-dev ;;
     style) echo @run clang-format clang-tidy ;;
-    web) echo @run emscripten nodejs npm chromium chromium-driver python3-selenium fonts-dejavu-web \
+    web) echo @run emscripten nodejs chromium chromium-driver python3-selenium fonts-dejavu-web \
       python3-fonttools ;;
     # What .ci/run runs.
     ci) echo @test @bench @pictures @fuzz @style @web ;;
@@ -74,10 +74,6 @@ if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
   exit 1
 fi
 
-# Packages that another install may already have provided, known by the command they bring:
-# NodeSource's nodejs carries its own npm, with which Debian's npm package conflicts.
-declare -A provided_by_command=([npm]=npm)
-
 missing() {
   local installed
   installed=$(dpkg-query -W -f='${Package}\t${db:Status-Status}\n' -- "${packages[@]}" 2>/dev/null |
@@ -85,7 +81,6 @@ missing() {
   local p
   for p in "${packages[@]}"; do
     grep -qxF -- "$p" <<<"$installed" && continue
-    [ -n "${provided_by_command[$p]:-}" ] && command -v "${provided_by_command[$p]}" >/dev/null && continue
     echo "$p"
   done
 }

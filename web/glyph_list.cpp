@@ -10,8 +10,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: glyph_list FILE\n");
     return 2;
   }
-  std::string text;
-  for (int b = 0; b < 256; ++b) cp437::AppendUtf8(static_cast<std::uint8_t>(b), text);
+  const std::string text = cp437::AllGlyphsUtf8();
   std::FILE* out = std::fopen(argv[1], "wb");
   if (out == nullptr) return 1;
   const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();

@@ -5,21 +5,42 @@
 
 #include "console/console.h"
 #include "flow/driver.h"
+#include "numerology/person_record.h"
+#include "reading/person_text.h"
+#include "reading/plain_text.h"
 #include "web/page_backend.h"
 
 // clang-format off
 EM_JS(void, vidorazo_report, (const char* what), {
   Module.page.report(UTF8ToString(what));
 });
+EM_JS(void, vidorazo_keep_reading, (const char* text, const char* name), {
+  Module.page.reading(UTF8ToString(text), UTF8ToString(name));
+});
 // clang-format on
 
-// Plays one run and returns its exit status. A C++ exception is told to the page, which stays
-// usable for another run; a trap inside the wasm rejects the page's call instead.
+namespace {
+
+// What vidorazo_run returns when the page stopped the run for a fresh one (page.mjs knows it).
+constexpr int kStopped = -1;
+
+}  // namespace
+
+// Plays one run and returns its exit status. At the closing screen the page gets the run's
+// reading as plain text, the same the program's --texto writes for that name and date, and the
+// name as typed. A C++ exception is told to the page, which stays usable for another run; a
+// trap inside the wasm rejects the page's call instead.
 extern "C" EMSCRIPTEN_KEEPALIVE int vidorazo_run() {
   try {
     auto page = web::OpenPage();
     console::Console console(*page);
-    return flow::RunAnalysis(console);
+    numerology::PersonRecord person{};
+    const int status = flow::RunAnalysis(console, person);
+    if (status == 0)
+      vidorazo_keep_reading(reading::PlainText(person).c_str(), reading::NameText(person).c_str());
+    return status;
+  } catch (const web::RunStopped&) {
+    return kStopped;
   } catch (const std::exception& error) {
     vidorazo_report(error.what());
     return 1;

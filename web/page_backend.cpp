@@ -3,23 +3,30 @@
 #include <emscripten.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/backend_state.h"
+#include "console/code_page.h"
 #include "console/key_decoder.h"
-#include "console/xterm.h"
 
-// The page's side of the seam (page.mjs): `show` writes terminal bytes, `nextInput` resolves
-// with the keyboard bytes queued since the last call, or with none once `timeout_ms` has passed
-// (never, when it is negative).
+// The page's side of the seam (web/page/program.mjs): `glyphs` gives it the code page's 256
+// glyphs as UTF-8, in byte order; `show` the cells, two bytes each (code page byte, colour) row
+// by row, and the 1-based cursor; `nextInput` resolves with the keyboard bytes queued since the
+// last call, or with none once `timeout_ms` has passed (never, when it is negative),
+// or with null (-1 here) when the page wants the run stopped.
 // clang-format off
-EM_JS(void, vidorazo_show, (const char* bytes, int length), {
-  Module.page.show(HEAPU8.slice(bytes, bytes + length));
+EM_JS(void, vidorazo_glyphs, (const char* utf8, int length), {
+  Module.page.glyphs(UTF8ToString(utf8, length));
+});
+EM_JS(void, vidorazo_show, (const std::uint8_t* cells, int length, int column, int row), {
+  Module.page.show(HEAPU8.slice(cells, cells + length), column, row);
 });
 EM_ASYNC_JS(int, vidorazo_next_input, (char* buffer, int capacity, int timeout_ms), {
   const bytes = await Module.page.nextInput(capacity, timeout_ms);
+  if (bytes === null) return -1;
   HEAPU8.set(bytes, buffer);
   return bytes.length;
 });
@@ -28,20 +35,34 @@ EM_ASYNC_JS(int, vidorazo_next_input, (char* buffer, int capacity, int timeout_m
 namespace web {
 namespace {
 
-// The page's terminal is always exactly the console's size.
-constexpr console::WindowSize kTerminalSize{console::Screen::kRows, console::Screen::kColumns};
+using console::Screen;
 
-void Write(std::string_view bytes) {
-  if (!bytes.empty()) vidorazo_show(bytes.data(), static_cast<int>(bytes.size()));
+constexpr int kCells = Screen::kColumns * Screen::kRows;
+
+void GiveGlyphs() {
+  const std::string text = cp437::AllGlyphsUtf8();
+  vidorazo_glyphs(text.data(), static_cast<int>(text.size()));
 }
 
 class PageBackend final : public console::Backend {
  public:
-  PageBackend() { Write(console::kPasteOn); }
+  PageBackend() { GiveGlyphs(); }
 
-  void Show(const console::Screen& screen) override { Write(state_.Frame(screen, kTerminalSize, caps_)); }
+  void Show(const Screen& screen) override {
+    if (!state_.CellsChanged(screen)) return;
+    std::size_t at = 0;
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      for (int column = 1; column <= Screen::kColumns; ++column) {
+        const console::Cell& cell = screen.at(column, row);
+        cells_[at++] = cell.ch;
+        cells_[at++] = cell.colour;
+      }
+    }
+    vidorazo_show(cells_.data(), static_cast<int>(cells_.size()), screen.cursor_column(),
+                  screen.cursor_row());
+  }
 
-  console::Key WaitKey(const console::Screen& screen) override {
+  console::Key WaitKey(const Screen& screen) override {
     for (;;) {
       Show(screen);
       if (const auto key = state_.TakeKey()) return *key;
@@ -53,6 +74,7 @@ class PageBackend final : public console::Backend {
   void AwaitInput() {
     std::array<char, 4096> bytes{};
     const int n = vidorazo_next_input(bytes.data(), static_cast<int>(bytes.size()), decoder_.TimeoutMs());
+    if (n < 0) throw RunStopped{};
     std::vector<console::Key> keys;
     if (n == 0) {
       decoder_.Timeout(keys);
@@ -62,9 +84,9 @@ class PageBackend final : public console::Backend {
     state_.AddKeys(keys);
   }
 
-  const console::Capabilities caps_ = console::XtermCapabilities();
   console::BackendState state_;
   console::KeyDecoder decoder_;
+  std::array<std::uint8_t, 2 * kCells> cells_{};
 };
 
 }  // namespace

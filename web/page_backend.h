@@ -1,5 +1,6 @@
-// The console as the web page shows it: frames go to the page's terminal, keys come from the
-// page's keyboard queue, and a key wait hands control back to the browser until one arrives.
+// The console as the web page shows it: each frame hands the page the model's cells and cursor,
+// keys come from the page's keyboard queue as the bytes a terminal would send, and a key wait
+// hands control back to the browser until one arrives.
 #pragma once
 
 #include <memory>
@@ -8,7 +9,10 @@
 
 namespace web {
 
-// A fresh backend for one run: its first frame redraws the whole terminal.
+// Thrown out of a key wait when the page asks for a fresh run in place of the one under way.
+struct RunStopped {};
+
+// A fresh backend for one run: its first frame hands the page every cell.
 std::unique_ptr<console::Backend> OpenPage();
 
 }  // namespace web

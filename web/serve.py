@@ -24,6 +24,7 @@ TYPES = {
     ".wasm": "application/wasm",
     ".woff2": "font/woff2",
     ".png": "image/png",
+    ".webmanifest": "application/manifest+json",
 }
 COMPRESSED = {".woff2", ".png"}  # already compressed: sent as they are
 

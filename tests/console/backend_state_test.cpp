@@ -75,6 +75,24 @@ TEST(BackendState, AFrameForANewSizeIsDrawnWhole) {
   EXPECT_EQ(d.Frame(kLarge), d.Whole());
 }
 
+// The page's display: handed the cells when a cell or the cursor changed, not for a change of
+// the current colours alone, and again after a redraw.
+TEST(BackendState, CellsAreHandedOverWhenACellOrTheCursorChanged) {
+  Display d;
+  EXPECT_TRUE(d.state.CellsChanged(d.screen));
+  EXPECT_FALSE(d.state.CellsChanged(d.screen));
+  d.screen.SetForeground(7);
+  EXPECT_FALSE(d.state.CellsChanged(d.screen));
+  d.screen.MoveCursor(1, 1);
+  d.screen.Put('*');  // the same glyph in another colour, the cursor back where it was
+  EXPECT_TRUE(d.state.CellsChanged(d.screen));
+  EXPECT_FALSE(d.state.CellsChanged(d.screen));
+  d.screen.MoveCursor(40, 25);
+  EXPECT_TRUE(d.state.CellsChanged(d.screen));
+  d.state.RedrawAll();
+  EXPECT_TRUE(d.state.CellsChanged(d.screen));
+}
+
 TEST(BackendState, KeysGoInOrderAndThoseAtTheNoticeAreDropped) {
   Display d;
   EXPECT_EQ(d.state.TakeKey(), std::nullopt);

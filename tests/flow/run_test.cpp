@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -180,3 +181,36 @@ TEST(RunAnalysis, TheTitleScreenIsBlueToTheCornersWhateverTheStartingColours) {
 }
 
 }  // namespace
+
+TEST(RunAnalysis, LeavesWhatItEnteredAndWorkedOutInTheCallersRecord) {
+  struct Expected {
+    const char* name;
+    const char* date;
+    std::array<int, 5> numbers;       // temperament, destiny, final, outer, inner
+    std::array<int, 10> digit_count;  // indexed 1 to 9
+  };
+  // Two runs on one record: the second starts from nothing the first left.
+  const std::vector<Expected> runs = {
+      {"JUAN PEREZ", "25/12/1960", {8, 8, 7, 3, 5}, {0, 2, 0, 1, 0, 3, 0, 1, 1, 1}},
+      {"ANA", "01/01/2000", {7, 4, 11, 5, 2}, {0, 2, 0, 0, 0, 1, 0, 0, 0, 0}},
+  };
+  numerology::PersonRecord person{};
+  for (const Expected& want : runs) {
+    ScriptedKeyboard keys;
+    keys.Type(" ").Type(want.name).Enter().Type(want.date).Enter().Type("NNNNNNNNNNNNNNNNNNNN");
+    console::Console console(keys);
+    ASSERT_EQ(flow::RunAnalysis(console, person), 0) << want.name;
+    const std::string name(want.name);
+    EXPECT_EQ(person.NameLength, static_cast<int>(name.size())) << want.name;
+    EXPECT_EQ(std::string(person.Name.chars.begin(), person.Name.chars.begin() + person.NameLength), name);
+    EXPECT_EQ(std::string(person.BirthDate.chars.begin() + 2, person.BirthDate.chars.begin() + 12),
+              want.date);
+    EXPECT_EQ(
+        (std::array<int, 5>{person.Temperament, person.Destiny, person.Final, person.Outer, person.Inner}),
+        want.numbers)
+        << want.name;
+    EXPECT_EQ(std::vector<int>(person.DigitCount.begin() + 1, person.DigitCount.end()),
+              std::vector<int>(want.digit_count.begin() + 1, want.digit_count.end()))
+        << want.name;
+  }
+}

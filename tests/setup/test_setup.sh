@@ -105,20 +105,6 @@ grep -qF "  apt-get update && apt-get install -y --no-install-recommends $all_ru
   fail "no sudo: no command for root: $out"
 path_rest=$PATH
 
-# npm from another install (NodeSource's nodejs carries one) counts; without it, Debian's is asked for.
-mapfile -t web_list < <("$setup" --list web)
-without_npm=$(printf '%s\n' "${web_list[@]}" | grep -vx npm | tr '\n' ' ')
-mkdir -p "$work/npm-elsewhere"
-printf '#!/bin/sh\n' >"$work/npm-elsewhere/npm"
-chmod +x "$work/npm-elsewhere/npm"
-path_rest=$work/npm-elsewhere:$work/nothing-else
-run_case 0 "$without_npm" web
-[ "$status" = 0 ] && [ -z "$log" ] || fail "npm on PATH: status $status, log: $log"
-path_rest=$work/nothing-else
-run_case 0 "$without_npm" web
-grep -q "install -y -qq --no-install-recommends npm$" <<<"$log" || fail "no npm anywhere: apt-get calls were: $log"
-path_rest=$PATH
-
 # apt-get fails: an error, and the command that failed.
 conditions=(apt-fails)
 run_case 0 "" run

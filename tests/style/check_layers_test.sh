@@ -66,7 +66,7 @@ edits=(
   "CMakeLists.txt|s/^vidorazo_library(vidorazo_app app)/add_library(vidorazo_app STATIC app\/command_line.cpp app\/answer.cpp)/|app/answer.cpp: neither vidorazo_library(vidorazo_app app) nor an add_executable builds it"
   "CMakeLists.txt|s/^add_executable(vidorazo app\/main.cpp)/add_executable(vidorazo \${program})/|app/main.cpp: neither"
   # The web edition's programs, from a folder with no library of its own.
-  "web/CMakeLists.txt|s/(vidorazo_web PRIVATE vidorazo_flow vidorazo_console)/(vidorazo_web PRIVATE vidorazo_flow)/|vidorazo_web includes console's headers but does not link"
+  "web/CMakeLists.txt|s/(vidorazo_web PRIVATE vidorazo_reading vidorazo_flow vidorazo_numerology vidorazo_console)/(vidorazo_web PRIVATE vidorazo_reading vidorazo_flow vidorazo_numerology)/|vidorazo_web includes console's headers but does not link"
   "web/CMakeLists.txt|s/(glyph_list PRIVATE vidorazo_console)/(glyph_list PRIVATE vidorazo_console vidorazo_pages)/|glyph_list links vidorazo_pages but includes none"
   "web/CMakeLists.txt|s/(vidorazo_web main.cpp page_backend.cpp)/(vidorazo_web main.cpp)/|web/page_backend.cpp: neither"
 )
@@ -80,9 +80,9 @@ done
 # What a header of a folder with no library includes counts for the programs that include it,
 # and for no other.
 fresh_copy
-sed -i '/^#include "console\/backend.h"/a #include "numerology/reduce.h"' "$work/tree/web/page_backend.h"
+sed -i '/^#include "console\/backend.h"/a #include "pages/run.h"' "$work/tree/web/page_backend.h"
 if out=$(check) ||
-  [[ $out != *"vidorazo_web includes numerology's headers but does not link vidorazo_numerology"* ||
+  [[ $out != *"vidorazo_web includes pages's headers but does not link vidorazo_pages"* ||
     $out == *glyph_list* ]]; then
   echo "FAIL: a header of the web edition's: $out"
   failed=1

@@ -30,12 +30,7 @@ PALETTE = [
     (0xFF, 0x55, 0x55), (0xFF, 0x55, 0xFF), (0xFF, 0xFF, 0x55), (0xFF, 0xFF, 0xFF),
 ]
 # Screen text row by row, trailing blanks trimmed, as run_screens writes it.
-ROWS_SCRIPT = """
-const buffer = window.vidorazo.terminal.buffer.active;
-const rows = [];
-for (let i = 0; i < 25; i++) rows.push(buffer.getLine(i).translateToString(true));
-return rows;
-"""
+ROWS_SCRIPT = "return window.vidorazo.rows().map((row) => row.trimEnd());"
 # Resolves once window.vidorazo.waits passes `after` with the run waiting, or the run ended or
 # failed; event-driven, so it costs nothing while the page works.
 SETTLE_SCRIPT = """
@@ -106,6 +101,21 @@ def expected_screens(run_screens, work, name="JUAN PEREZ", date="25/12/1960", an
     return screens
 
 
+def site_with(site_dir, work, change, name):
+    """A copy of the site (links to its files) with `name` missing or cut to half its size."""
+    folder = os.path.join(work, "%s-%s" % (change, name))
+    os.makedirs(folder)
+    for entry in os.listdir(site_dir):
+        if entry != name:
+            os.symlink(os.path.abspath(os.path.join(site_dir, entry)), os.path.join(folder, entry))
+    if change == "broken":
+        with open(os.path.join(site_dir, name), "rb") as f:
+            data = f.read()
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data[: len(data) // 2])
+    return folder
+
+
 class Closing:
     """`with` closes it at the end of the block, however the block ends."""
 
@@ -118,10 +128,11 @@ class Closing:
 
 class Site(Closing):
     """The site served on 127.0.0.1 from `folder` until closed. Requests for the files named in
-    `held` are answered only after release(), and not at all once it is closed."""
+    `held` are answered only after release(), and not at all once it is closed. `port` 0 is any
+    free one; another site on a closed one's port is the same origin again."""
 
-    def __init__(self, folder, held=()):
-        self.server = serve.make_server(folder, 0, quiet=True)
+    def __init__(self, folder, held=(), port=0):
+        self.server = serve.make_server(folder, port, quiet=True)
         self.gate = threading.Event()
         self.closed = False
         if held:
@@ -256,8 +267,7 @@ class Browser(Closing):
         return self.logs
 
     def errors(self):
-        return [e for e in self.console_entries()
-                if e["level"] == "SEVERE" or (e["level"] == "WARNING" and not load_note(e))]
+        return [e for e in self.console_entries() if e["level"] in ("SEVERE", "WARNING")]
 
     def screenshot_png(self):
         return self.driver.get_screenshot_as_png()
@@ -265,14 +275,8 @@ class Browser(Closing):
     def screen_rect(self):
         """The console's canvas in CSS pixels, and the device pixel ratio."""
         return self.js("""
-            const r = document.querySelector('#screen .xterm-screen').getBoundingClientRect();
+            const r = document.querySelector('#screen canvas').getBoundingClientRect();
             return {left: r.left, top: r.top, width: r.width, height: r.height, ratio: devicePixelRatio};""")
-
-
-def load_note(entry):
-    """xterm.js's note that a drawing task ran late: it says how busy the machine was, not
-    that anything went wrong, and a loaded machine makes it at random."""
-    return "task queue exceeded allotted deadline" in entry["message"]
 
 
 def screen_image(page):

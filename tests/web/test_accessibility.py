@@ -1,26 +1,12 @@
 #!/usr/bin/python3
 """The page as assistive technology gets it, read from the browser's accessibility tree: the
-Spanish title, the line under the screen, the keyboard's name, every row of the screen as the
-model has it, and the words of each new screen in a live region; at the end, the "Otra persona"
-button."""
+Spanish title, the line under the screen, the keyboard's name, the screen as a list of its 25
+rows as the model has them, already there when the run waits for a key (no later), on every
+screen of a whole run, and the words of each new screen in a live region; at the end, the "Otra
+persona" button."""
 
 import browser
 from browser import Browser, Site, expect
-
-# Resolves once the terminal's accessibility rows read as `rows` (they follow the screen a
-# little later than it is drawn); event-driven, through the rows' own changes.
-ROWS_READ = """
-const [rows, done] = arguments;
-const tree = document.querySelector('.xterm-accessibility-tree');
-const same = () => {
-  const items = Array.from(tree.querySelectorAll('[role=listitem]'), (e) => e.textContent.replace(/\\u00a0/g, ' ').trimEnd());
-  return items.length === rows.length && items.every((text, i) => text === rows[i]);
-};
-if (same()) { done(true); return; }
-const observer = new MutationObserver(() => { if (same()) { observer.disconnect(); done(true); } });
-observer.observe(tree, {subtree: true, childList: true, characterData: true});
-"""
-
 
 def tree(page):
     """(role, name, live) of every node the accessibility tree does not ignore."""
@@ -38,11 +24,28 @@ def texts(nodes):
     return [name.replace("\u00a0", " ").rstrip() for role, name, _ in nodes if role == "StaticText"]
 
 
+def listed_rows(page):
+    """The texts of the items of the list named "Pantalla", as the accessibility tree has them."""
+    nodes = {n["nodeId"]: n for n in page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]}
+
+    def text(node):
+        if node.get("role", {}).get("value") == "StaticText":
+            return node.get("name", {}).get("value", "")
+        return "".join(text(nodes[c]) for c in node.get("childIds", []) if c in nodes)
+
+    lists = [n for n in nodes.values() if n.get("role", {}).get("value") == "list"
+             and n.get("name", {}).get("value") == "Pantalla"]
+    expect(len(lists) == 1, "%d lists named Pantalla in the accessibility tree" % len(lists))
+    items = [nodes[c] for c in lists[0].get("childIds", []) if c in nodes]
+    return [text(item).replace("\u00a0", " ").rstrip() for item in items
+            if item.get("role", {}).get("value") == "listitem"]
+
+
 def check_rows(page, rows, label):
-    page.driver.execute_async_script(ROWS_READ, rows)
-    found = texts(tree(page))
-    missing = [row for row in rows if row.strip() and row not in found]
-    expect(not missing, "%s: rows the accessibility tree does not have: %s" % (label, missing))
+    """Read at once: the rows must be in the tree in the frame that shows them."""
+    found = listed_rows(page)
+    expect(found == rows, "%s: the accessibility tree's rows are\n  %s\nnot\n  %s"
+           % (label, "\n  ".join(map(repr, found)), "\n  ".join(map(repr, rows))))
 
 
 def spoken(nodes):
@@ -78,6 +81,7 @@ def test(site_dir, run_screens, work):
         question = next(i for i, s in enumerate(screens) if any("¿" in row for row in s))
         state = "waiting"
         for index in range(3, len(screens) - 1):
+            check_rows(page, screens[index], "screen %d" % (index + 1))
             state = page.send("S" if index == question else " ")
         expect(state == "ended", "the run did not end (state %s)" % state)
         check_rows(page, screens[-1], "closing screen")

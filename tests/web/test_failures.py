@@ -2,7 +2,6 @@
 """What the page says when it cannot run: a file of the site missing or broken, a browser with no
 WebAssembly, and an exception inside a run. Each time a Spanish message stands in the page,
 announced as an alert, and the page is not left loading."""
-import os
 
 import browser
 from browser import Browser, Site, expect
@@ -13,34 +12,18 @@ SITE_CASES = [
     ("missing", "vidorazo.wasm", PROGRAM, "vidorazo.wasm: 404"),
     ("broken", "vidorazo.wasm", PROGRAM, ""),
     ("missing", "vidorazo-mono.woff2", "No se pudo cargar el tipo de letra de la consola", "vidorazo-mono.woff2"),
-    ("missing", "xterm.mjs", PROGRAM, "xterm.mjs"),
     ("missing", "vidorazo.mjs", PROGRAM, "vidorazo.mjs"),
 ]
-# Makes the first frame the program writes (after its mode string) throw inside the run, as a
-# fault in the page's side of the seam would.
+# Makes the first frame the program hands the page throw inside the run, as a fault in the
+# page's side of the seam would.
 BREAK_FIRST_FRAME = """
 const slice = Uint8Array.prototype.slice;
 let frames = 0;
 Uint8Array.prototype.slice = function (...range) {
-  if (this.length >= 1 << 20 && ++frames === 2) throw new Error('fallo de prueba');
+  if (this.length >= 1 << 20 && ++frames === 1) throw new Error('fallo de prueba');
   return slice.apply(this, range);
 };
 """
-
-
-def site_with(site_dir, work, change, name):
-    """A copy of the site (links to its files) with `name` missing or cut to half its size."""
-    folder = os.path.join(work, "%s-%s" % (change, name))
-    os.makedirs(folder)
-    for entry in os.listdir(site_dir):
-        if entry != name:
-            os.symlink(os.path.abspath(os.path.join(site_dir, entry)), os.path.join(folder, entry))
-    if change == "broken":
-        with open(os.path.join(site_dir, name), "rb") as f:
-            data = f.read()
-        with open(os.path.join(folder, name), "wb") as f:
-            f.write(data[: len(data) // 2])
-    return folder
 
 
 def check_message(page, start, detail, label):
@@ -56,7 +39,7 @@ def check_message(page, start, detail, label):
 def test(site_dir, run_screens, work):
     with Browser(work) as page:
         for change, name, start, detail in SITE_CASES:
-            with Site(site_with(site_dir, work, change, name)) as site:
+            with Site(browser.site_with(site_dir, work, change, name)) as site:
                 page.driver.get(site.url)
                 check_message(page, start, detail, "%s %s" % (name, change))
 

@@ -2,7 +2,7 @@
 """Text that a phone's on-screen keyboard or an input method inserts into the page: a word with
 no key event at all (a suggestion picked), a character after a key down with keyCode 229 (as
 Android keyboards send), alone and in the one task a real keyboard's key makes of them, and a
-committed composition, mixed with keys typed on a keyboard. Each character reaches the run once:
+committed composition, and a paste, mixed with keys typed on a keyboard. Each character reaches the run once:
 the name typed so is on the next screen as the model has it."""
 
 import browser
@@ -39,6 +39,14 @@ def android_key(page, text):
     page.js(ANDROID_KEY, text)
 
 
+def pasted(page, text):
+    """`text` pasted, as a clipboard gives it to the page."""
+    page.js("""const data = new DataTransfer();
+               data.setData('text/plain', arguments[0]);
+               document.activeElement.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));""",
+            text)
+
+
 def composed(page, text):
     """`text` composed by an input method, then committed."""
     page.driver.execute_cdp_cmd("Input.imeSetComposition", {"text": text, "selectionStart": len(text), "selectionEnd": len(text)})
@@ -63,7 +71,7 @@ def test(site_dir, run_screens, work):
         page.send("P")
         taken(page, composed, "É")
         taken(page, android_key, "R")
-        taken(page, insert, "EZ")
+        taken(page, pasted, "EZ")
         page.send("\n")
         check_screen(page, screens[2], "date prompt after %s typed by inserted text" % NAME)
         expect(page.errors() == [], "the console has errors: %s" % page.errors())

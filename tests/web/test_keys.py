@@ -2,7 +2,8 @@
 """Keys in the page as in the terminal edition, typed through the browser's own key events:
 a function key at the title (its scan code dropped when the entry starts); Esc and Backspace
 while the name is typed, with Ñ and é in it; an arrow key passing two pages (0, then its scan
-code); Ctrl-C as an ordinary key; N at the question. Every screen is compared with the model of
+code); Ctrl-C as an ordinary key; N at the question. Shift+Tab leaves the console, with a sign
+that says so, and Tab comes back. Every screen is compared with the model of
 the same run. The keys that would reload or leave the page stay the browser's."""
 
 import browser
@@ -19,7 +20,7 @@ RECORD_KEYS = """
 window.keysSeen = [];
 window.dataSeen = [];
 window.addEventListener('keydown', (e) => window.keysSeen.push(e), true);
-window.vidorazo.terminal.onData((data) => window.dataSeen.push(data));
+window.addEventListener('vidorazokeys', (e) => window.dataSeen.push(e.detail));
 """
 KEYS_SEEN = """
 const seen = [window.keysSeen.map((e) => [e.key, e.defaultPrevented]), window.dataSeen.slice()];
@@ -27,6 +28,14 @@ window.keysSeen.length = 0;
 window.dataSeen.length = 0;
 return seen;
 """
+# Keys without a character at the name prompt, which ignores them: the bytes each sends, as an
+# xterm sends them.
+SEQUENCES = [
+    ([Keys.ARROW_UP], "\x1b[A"), ([Keys.ARROW_LEFT], "\x1b[D"), ([Keys.HOME], "\x1b[H"), ([Keys.END], "\x1b[F"),
+    ([Keys.INSERT], "\x1b[2~"), ([Keys.DELETE], "\x1b[3~"), ([Keys.PAGE_DOWN], "\x1b[6~"), ([Keys.F4], "\x1bOS"),
+    ([Keys.F12], "\x1b[24~"), ([Keys.CONTROL, Keys.ARROW_RIGHT], "\x1b[1;5C"), ([Keys.SHIFT, Keys.F2], "\x1b[1;2Q"),
+    ([Keys.ALT, "x"], "\x1bx"),
+]
 BROWSER_KEYS = [
     ("F5", [Keys.F5]),
     ("Ctrl+R", [Keys.CONTROL, "r"]),
@@ -48,6 +57,22 @@ def check_browser_keys(page, screen):
     check_screen(page, screen, "after the browser's keys")
 
 
+def check_shift_tab(page, screen):
+    """Shift+Tab takes the focus out of the console and the page says so; Tab brings it back."""
+    page.js(KEYS_SEEN)
+    page.press(Keys.SHIFT, Keys.TAB)
+    seen = page.js(KEYS_SEEN)
+    away = page.driver.find_element("id", "away")
+    expect(page.js("return document.activeElement.id") != "keys", "Shift+Tab left the focus on the console")
+    expect(away.is_displayed() and "no llegan a la consola" in away.text, "no sign that the keys no longer reach the console")
+    expect(seen[1] == [], "Shift+Tab reached the run as %r" % seen[1])
+    page.press(Keys.TAB)
+    expect(page.js("return document.activeElement.id") == "keys", "Tab did not bring the focus back to the console")
+    expect(not away.is_displayed(), "the sign stays with the focus back on the console")
+    expect(page.js(KEYS_SEEN)[1] == [] and page.state() == "waiting", "the run moved on Shift+Tab or Tab")
+    check_screen(page, screen, "after Shift+Tab and Tab")
+
+
 def test(site_dir, run_screens, work):
     screens = browser.expected_screens(run_screens, work, NAME, "25/12/1960", "N")
     question = next(i for i, s in enumerate(screens) if any("¿" in row for row in s))
@@ -59,6 +84,12 @@ def test(site_dir, run_screens, work):
         seen = page.js(KEYS_SEEN)
         expect(seen == [[["F1", True]], ["\x1bOP"]], "F1 reached the run as %r, the browser's own action %s"
                % (seen[1], "kept" if seen[0] and not seen[0][0][1] else "prevented"))
+        page.js(KEYS_SEEN)
+        for keys, sequence in SEQUENCES:
+            page.chord(*keys)
+            sent = page.js(KEYS_SEEN)[1]
+            expect(sent == [sequence], "%s reached the run as %r, not %r" % (keys, sent, sequence))
+        check_screen(page, screens[1], "name prompt after keys it ignores")
         page.send("XY")
         page.send(Keys.ESCAPE)
         page.send("MUÑOZ JOSX")
@@ -73,6 +104,7 @@ def test(site_dir, run_screens, work):
         index = 6
         check_screen(page, screens[index], "the page after Ctrl-C")
         check_browser_keys(page, screens[index])
+        check_shift_tab(page, screens[index])
         while state == "waiting" and index < len(screens) - 1:
             check_screen(page, screens[index], "screen %d" % (index + 1))
             state = page.send("N" if index == question else " ")

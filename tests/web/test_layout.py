@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The console scaled to the window from a desktop to a phone: the whole 80x25 screen inside the
 window, as large as the room allows, its proportions kept, drawn at the screen's own resolution,
-with the keyboard focused on load; on a phone, a tap on the console focuses it again, and typing
-then goes to the run."""
+with the keyboard focused on load, and enlarged by browser zoom; on a phone, a tap on the
+console focuses it again, and typing then goes to the run."""
 import sys
 
 import browser
@@ -18,15 +18,14 @@ const done = arguments[arguments.length - 1];
 // Two frames: the resize observed, the console fitted and drawn.
 requestAnimationFrame(() => requestAnimationFrame(() => {
   const box = document.getElementById('screen').getBoundingClientRect();
-  const screen = document.querySelector('#screen .xterm-screen');
-  const canvas = screen.querySelector('canvas');
-  const r = screen.getBoundingClientRect();
+  const canvas = document.querySelector('#screen canvas');
+  const r = canvas.getBoundingClientRect();
   done({left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height,
         box: {left: box.left, top: box.top, width: box.width, height: box.height},
         canvas: [canvas.width, canvas.height], ratio: devicePixelRatio,
         viewport: [innerWidth, innerHeight], scroll: [document.documentElement.scrollWidth,
                                                      document.documentElement.scrollHeight],
-        focused: document.activeElement === window.vidorazo.terminal.textarea});
+        focused: document.activeElement === document.getElementById('keys')});
 }));
 """
 
@@ -75,6 +74,20 @@ def check_drawn_whole(page, reference, label):
            " the screen is drawn at this size" % (label, shares[0], shares[1], reference[0], reference[1]))
 
 
+def check_zoom(page, unzoomed):
+    """Browser zoom at 200%: half the CSS pixels, each two device pixels. The console keeps its
+    size in CSS pixels, so it is twice as large on the screen, not fitted back to the window (but
+    for its cells' rounding, now to finer pixels: up to one unzoomed pixel a cell)."""
+    width, height = unzoomed["viewport"]
+    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width // 2, "height": height // 2, "deviceScaleFactor": 2 * unzoomed["ratio"], "mobile": False})
+    g = geometry(page)
+    expect(abs(g["width"] - unzoomed["width"]) <= browser.COLUMNS / unzoomed["ratio"] and g["canvas"][0] >= 2 * unzoomed["canvas"][0] - browser.COLUMNS,
+           "zoomed to 200%%: the console is %.0f CSS px (%d device px) wide, not %.0f (%d)"
+           % (g["width"], g["canvas"][0], unzoomed["width"], 2 * unzoomed["canvas"][0]))
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
 def test(site_dir, run_screens, work):
     screens = browser.expected_screens(run_screens, work)
     with Site(site_dir) as site:
@@ -92,6 +105,7 @@ def test(site_dir, run_screens, work):
                 check_fit(g, "%dx%d" % (width, height))
                 check_aspect(g, reference, "%dx%d" % (width, height))
                 check_drawn_whole(page, shares, "%dx%d" % (width, height))
+            check_zoom(page, g)
             expect(page.errors() == [], "the console has errors: %s" % page.errors())
 
         for width, height in ((360, 740), (740, 360)):

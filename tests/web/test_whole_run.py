@@ -40,10 +40,8 @@ def check_cells(page, screen_index, label):
                        label, glyph, column, row, sorted(seen), PALETTE[foreground], PALETTE[background]))
 
 
-# What the Content-Security-Policy may allow: this site only, WebAssembly's compiling, and the
-# <style> elements xterm.js writes its sizes into.
+# What the Content-Security-Policy may allow: this site only, and WebAssembly's compiling.
 ALLOWED_SOURCES = {"'self'", "'none'", "'wasm-unsafe-eval'"}
-INLINE_STYLE = ("style-src", "'unsafe-inline'")
 
 CSP_SCRIPT = """return document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? ''"""
 
@@ -53,7 +51,7 @@ def check_policy(page):
     directives = {d.split()[0]: d.split()[1:] for d in policy.split(";") if d.strip()}
     expect(directives.get("default-src") == ["'none'"], "the policy does not start from nothing: %r" % policy)
     for name, sources in directives.items():
-        wider = [s for s in sources if s not in ALLOWED_SOURCES and (name, s) != INLINE_STYLE]
+        wider = [s for s in sources if s not in ALLOWED_SOURCES]
         expect(not wider, "the policy's %s allows %s" % (name, wider))
 
 
@@ -86,7 +84,8 @@ def test(site_dir, run_screens, work):
 
         again = page.driver.find_element("id", "again")
         expect(again.is_displayed() and again.text == "Otra persona", "no \"Otra persona\" after the run")
-        expect(page.js("return document.activeElement.id") == "again", "\"Otra persona\" does not have the focus")
+        # The focus is where no key does anything, until a button is chosen (test_ending.py).
+        expect(page.js("return document.activeElement.id") == "controls", "the buttons' group does not have the focus")
         before = page.waits()
         again.click()
         expect(page.settle(before) == "waiting", "the new run did not start: %s" % page.message())

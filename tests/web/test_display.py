@@ -1,0 +1,135 @@
+#!/usr/bin/python3
+"""The console as the canvas draws it, read back from its own pixels at three sizes: blanks and
+full blocks one colour each cell, as rows() has them; double lines and blocks joined with no
+seam; the cursor blinking, and steady when the visitor asks for reduced motion."""
+import base64
+import io
+import sys
+
+import browser
+from browser import PALETTE, Browser, Site, TestFailure, check_screen, expect
+
+try:
+    from PIL import Image
+except ImportError:
+    browser.skip("no PIL for %s (apt-get install python3-pil)" % sys.executable)
+
+SIZES = [(1280, 900), (900, 640), (1700, 1100)]
+
+CANVAS = "return document.getElementById('console').toDataURL('image/png')"
+
+# Resolves with whether the cursor was seen lit and unlit within `frames` animation frames (or,
+# with `until_both`, as soon as both were seen): lit when the bottom of its cell differs from the
+# top, which on a blank cell is the background.
+CURSOR_SEEN = """
+const [frames, untilBoth, done] = arguments;
+const canvas = document.getElementById('console');
+const probe = Object.assign(document.createElement('canvas'), {width: canvas.width, height: canvas.height});
+const context = probe.getContext('2d', {willReadFrequently: true});
+const [column, row] = window.vidorazo.cursor();
+const width = canvas.width / 80, height = canvas.height / 25;
+const x = Math.floor((column - 0.5) * width);
+const seen = new Set();
+let left = frames;
+const look = () => {
+  context.drawImage(canvas, 0, 0);
+  const top = context.getImageData(x, (row - 1) * height, 1, 1).data.join();
+  const bottom = context.getImageData(x, row * height - 1, 1, 1).data.join();
+  seen.add(top !== bottom ? 'lit' : 'unlit');
+  if ((untilBoth && seen.size === 2) || --left === 0) done([...seen].sort());
+  else requestAnimationFrame(look);
+};
+requestAnimationFrame(look);
+"""
+
+
+def canvas_image(page):
+    data = page.js(CANVAS).split(",", 1)[1]
+    return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
+
+
+def cell_box(image, column, row):
+    width, height = image.width // browser.COLUMNS, image.height // browser.ROWS
+    return ((column - 1) * width, (row - 1) * height, column * width, row * height)
+
+
+def runs(line, glyph):
+    """(first, last) columns, 1-based, of each run of two or more `glyph` in `line`."""
+    found, start = [], None
+    for i, c in enumerate(line + "\0", 1):
+        if c == glyph and start is None:
+            start = i
+        elif c != glyph and start is not None:
+            if i - start >= 2:
+                found.append((start, i - 1))
+            start = None
+    return found
+
+
+def check_cells(image, rows, cursor, label):
+    expect(image.width % browser.COLUMNS == 0 and image.height % browser.ROWS == 0,
+           "%s: the canvas (%dx%d) is not whole cells" % (label, image.width, image.height))
+    for r, line in enumerate(rows, 1):
+        for c, glyph in enumerate(line.ljust(browser.COLUMNS), 1):
+            if glyph not in " █" or [c, r] == cursor:
+                continue
+            colours = {colour for _, colour in image.crop(cell_box(image, c, r)).getcolors(1 << 16)}
+            expect(len(colours) == 1, "%s: the %r at (%d, %d) is drawn in %s" % (label, glyph, c, r, sorted(colours)))
+            expect(glyph != "█" or colours == {PALETTE[14]}, "%s: the block at (%d, %d) is %s" % (label, c, r, colours))
+
+
+def check_seamless(image, rows, label):
+    """Across a run of ═ every pixel column is the same, and down a run of ║ every pixel row."""
+    columns = ["".join(line.ljust(browser.COLUMNS)[c] for line in rows) for c in range(browser.COLUMNS)]
+    spans = [("═", (first, r), (last, r)) for r, line in enumerate(rows, 1) for first, last in runs(line, "═")]
+    spans += [("║", (c, first), (c, last)) for c, column in enumerate(columns, 1) for first, last in runs(column, "║")]
+    expect(spans, "%s: no run of double lines to check" % label)
+    for glyph, start, end in spans:
+        left, top = cell_box(image, *start)[:2]
+        right, bottom = cell_box(image, *end)[2:]
+        band = image.crop((left, top, right, bottom))
+        if glyph == "═":
+            band = band.transpose(Image.Transpose.ROTATE_90)  # its pixel columns become rows
+        lines = {tuple(band.getpixel((x, y)) for x in range(band.width)) for y in range(band.height)}
+        expect(len(lines) == 1, "%s: %s from %s to %s (column, row) has a seam" % (label, glyph, start, end))
+
+
+def cursor_seen(page, frames, until_both):
+    from selenium.common.exceptions import TimeoutException
+
+    try:
+        return page.driver.execute_async_script(CURSOR_SEEN, frames, until_both)
+    except TimeoutException:
+        raise TestFailure("the cursor did not blink within %d s" % browser.PATIENCE_S) from None
+
+
+def test(site_dir, run_screens, work):
+    screens = browser.expected_screens(run_screens, work)
+    with Site(site_dir) as site:
+        with Browser(work) as page:
+            expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
+            for width, height in SIZES:
+                label = "%dx%d" % (width, height)
+                page.driver.set_window_size(width, height)
+                page.driver.execute_async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+                rows = page.js("return window.vidorazo.rows()")
+                expect([row.rstrip() for row in rows] == screens[0], "%s: rows() is not the title screen" % label)
+                image = canvas_image(page)
+                check_cells(image, rows, page.js("return window.vidorazo.cursor()"), label)
+                check_seamless(image, rows, label)
+            page.send("x")
+            check_screen(page, screens[1], "name prompt")
+            expect(cursor_seen(page, 1 << 30, True) == ["lit", "unlit"], "the cursor does not blink")
+
+        with Browser(work) as page:
+            page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                "features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+            expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
+            page.send("x")
+            # Three of the cursor's blinks at 60 frames a second.
+            expect(cursor_seen(page, 45, False) == ["lit"], "the cursor is not steady with reduced motion")
+            expect(page.errors() == [], "the console has errors: %s" % page.errors())
+
+
+if __name__ == "__main__":
+    browser.run(test)

@@ -1,0 +1,71 @@
+// Puts the layout (layout.mjs) into the page: the console's cell and CSS size, and which
+// arrangement the page takes, worked out again when the viewport changes (a resize, the phone's
+// keyboard, a turn). Browser zoom is kept: zoomed, the console keeps the CSS size it had
+// unzoomed in a window of that size, so zooming in enlarges it as it does the rest of the page.
+import { chooseLayout, fitCell, roomFor } from './layout.mjs';
+
+const GAP = 8;  // the page's padding, as in page.css
+
+export class Arrangement {
+  constructor(display, metrics, elements) {
+    this.display = display;
+    this.metrics = metrics;
+    this.elements = elements;  // {main, canvas, lines}
+    this.baseRatio = devicePixelRatio;
+    this.unzoomed = [];  // [the viewport's size in device pixels, its layout and room] unzoomed
+    this.last = null;
+    this.pending = false;
+    const later = () => this.schedule();
+    addEventListener('resize', later);
+    window.visualViewport?.addEventListener('resize', later);
+    this.update();
+  }
+
+  schedule() {
+    if (this.pending) return;
+    this.pending = true;
+    requestAnimationFrame(() => {
+      this.pending = false;
+      this.update();
+    });
+  }
+
+  // The viewport in CSS pixels: what the phone's keyboard leaves, pinch zoom undone.
+  viewport() {
+    const v = window.visualViewport;
+    if (!v) return { width: innerWidth, height: innerHeight };
+    return { width: Math.min(innerWidth, v.width * v.scale), height: Math.min(innerHeight, v.height * v.scale) };
+  }
+
+  update() {
+    const { main, canvas, lines } = this.elements;
+    const ratio = devicePixelRatio;
+    const seen = this.viewport();
+    main.style.height = `${seen.height}px`;
+    const device = [seen.width * ratio, seen.height * ratio];
+    // Zoomed, a CSS pixel's rounding may move the viewport's device size by a pixel or so.
+    const near = ([size]) => size.every((side, i) => Math.abs(side - device[i]) <= ratio);
+    let chosen = ratio === this.baseRatio ? null : this.unzoomed.find(near)?.[1];
+    if (!chosen) {
+      // The viewport as it would be unzoomed, where no size for it was seen.
+      const zoom = ratio / this.baseRatio;
+      const viewport = { width: seen.width * zoom, height: seen.height * zoom };
+      document.body.dataset.layout = 'desk';
+      const lineHeight = lines.offsetHeight;
+      const room = (layout) => roomFor(layout, viewport, lineHeight, GAP);
+      const layout = chooseLayout(viewport, fitCell(room('desk'), this.metrics, this.baseRatio));
+      chosen = { layout, room: room(layout) };
+      if (ratio === this.baseRatio && !this.unzoomed.some(near)) this.unzoomed.push([device, chosen]);
+    }
+    const { layout } = chosen;
+    const cell = fitCell(chosen.room, this.metrics, ratio);
+    document.body.dataset.layout = layout;
+    canvas.style.width = `${cell.cssWidth}px`;
+    canvas.style.height = `${cell.cssHeight}px`;
+    const key = [cell.width, cell.height, cell.fontSize].join();
+    if (key !== this.last) {
+      this.last = key;
+      this.display.setCell(cell);
+    }
+  }
+}

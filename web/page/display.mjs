@@ -1,0 +1,144 @@
+// The console drawn on a canvas at the device's own pixels: each cell a whole number of device
+// pixels, its background, then its glyph (box and block glyphs as rectangles, the others from
+// the console font), and the cursor, an underline that blinks as a PC's text cursor does, or
+// stays lit when the visitor asks for reduced motion.
+import { glyphRects } from './boxes.mjs';
+
+export const COLUMNS = 80;
+export const ROWS = 25;
+export const FONT_FAMILY = 'Vidorazo Mono';
+
+// The 16 colours of the PC text palette, by colour number (blue is 1, yellow 14).
+export const PALETTE = [
+  '#000000', '#0000aa', '#00aa00', '#00aaaa', '#aa0000', '#aa00aa', '#aa5500', '#aaaaaa',
+  '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff', '#ffff55', '#ffffff',
+];
+// On, then off, for 16 of a VGA's 70 frames a second each.
+const BLINK_MS = 229;
+
+function sameRow(a, b, row) {
+  for (let i = 2 * row * COLUMNS; i < 2 * (row + 1) * COLUMNS; i++) if (a[i] !== b[i]) return false;
+  return true;
+}
+
+export class Display {
+  constructor(canvas) {
+    this.canvas = canvas;
+    this.context = canvas.getContext('2d', { alpha: false });
+    this.glyphs = Array(256).fill(' ');
+    this.cells = null;     // the cells drawn: code page byte, colour, row by row
+    this.cursor = [1, 1];  // 1-based column, row
+    this.cell = null;      // {width, height, fontSize, baseline} in device pixels
+    this.lit = true;
+    this.timer = null;
+    this.steady = matchMedia('(prefers-reduced-motion: reduce)');
+    this.steady.addEventListener('change', () => this.restartBlink());
+  }
+
+  // The code page's 256 glyphs, in byte order.
+  setGlyphs(text) {
+    this.glyphs = Array.from(text);
+  }
+
+  // The cell size in device pixels (see layout.mjs); the whole console is drawn again.
+  setCell(cell) {
+    this.cell = cell;
+    this.canvas.width = cell.width * COLUMNS;
+    this.canvas.height = cell.height * ROWS;
+    if (this.cells) this.drawAll(this.cells);
+  }
+
+  // A new frame: the rows that changed, and those the cursor left and went to.
+  show(cells, column, row) {
+    const before = this.cells;
+    this.cells = cells;
+    if (!this.cell) return;
+    const oldRow = this.cursor[1];
+    this.cursor = [column, row];
+    this.lit = true;
+    for (let r = 0; r < ROWS; r++) {
+      if (!before || r === oldRow - 1 || r === row - 1 || !sameRow(before, cells, r)) this.drawRow(r);
+    }
+    this.restartBlink();
+  }
+
+  drawAll(cells) {
+    this.cells = null;
+    this.show(cells, ...this.cursor);
+  }
+
+  // One row: its backgrounds in runs of a colour, its box and block glyphs, its text a word at a
+  // time, each from its first cell (the font's advance is the cell's width but for the font
+  // size's rounding, too little to tell within a word), and the cursor if it is there and lit.
+  drawRow(row) {
+    const { width, height, baseline, fontSize } = this.cell;
+    const context = this.context;
+    const y = row * height;
+    const first = row * COLUMNS;
+    const colourAt = (column) => this.cells[2 * (first + column) + 1];
+    const words = [];  // [first column, colour, text]
+    context.globalAlpha = 1;
+    for (let column = 0; column < COLUMNS;) {
+      const background = colourAt(column) >> 4 & 7;
+      let end = column + 1;
+      while (end < COLUMNS && (colourAt(end) >> 4 & 7) === background) end++;
+      context.fillStyle = PALETTE[background];
+      context.fillRect(column * width, y, (end - column) * width, height);
+      column = end;
+    }
+    for (let column = 0; column < COLUMNS; column++) {
+      const glyph = this.glyphs[this.cells[2 * (first + column)]];
+      const foreground = colourAt(column) & 15;
+      const rects = glyphRects(glyph.codePointAt(0), width, height);
+      if (rects) {
+        context.fillStyle = PALETTE[foreground];
+        for (const r of rects) {
+          context.globalAlpha = r.alpha ?? 1;
+          context.fillRect(column * width + r.x, y + r.y, r.w, r.h);
+        }
+        context.globalAlpha = 1;
+      } else if (glyph !== ' ') {
+        const last = words[words.length - 1];
+        if (last && last[0] + last[2].length === column && last[1] === foreground) last[2] += glyph;
+        else words.push([column, foreground, glyph]);
+      }
+    }
+    context.font = `${fontSize}px "${FONT_FAMILY}"`;
+    context.textBaseline = 'alphabetic';
+    for (const [column, foreground, text] of words) {
+      context.fillStyle = PALETTE[foreground];
+      context.fillText(text, column * width, y + baseline);
+    }
+    if (this.lit && row === this.cursor[1] - 1) {
+      const thickness = Math.max(1, Math.round(height / 8));
+      context.fillStyle = PALETTE[colourAt(this.cursor[0] - 1) & 15];
+      context.fillRect((this.cursor[0] - 1) * width, y + height - thickness, width, thickness);
+    }
+  }
+
+  // The cursor lit at once after each frame, as a PC's is while it is written to.
+  restartBlink() {
+    clearInterval(this.timer);
+    this.timer = null;
+    this.setLit(true);
+    if (!this.steady.matches) this.timer = setInterval(() => this.setLit(!this.lit), BLINK_MS);
+  }
+
+  setLit(lit) {
+    if (lit === this.lit) return;
+    this.lit = lit;
+    if (this.cells && this.cell) this.drawRow(this.cursor[1] - 1);
+  }
+
+  // The 25 rows as text, 80 characters each.
+  rows() {
+    const rows = [];
+    if (!this.cells) return rows;
+    for (let row = 0; row < ROWS; row++) {
+      let text = '';
+      for (let column = 0; column < COLUMNS; column++) text += this.glyphs[this.cells[2 * (row * COLUMNS + column)]];
+      rows.push(text);
+    }
+    return rows;
+  }
+}

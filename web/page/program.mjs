@@ -1,0 +1,73 @@
+// What the program calls (web/page_backend.cpp, web/main.cpp): the code page's glyphs, each
+// frame's cells and cursor, the next keys (null when the run is to stop), a failure's report,
+// and the reading at the end. Each frame is drawn, and its rows given to the screen text, in the
+// call that brings it, so both show in the same frame; that frame is when the first screen, or a
+// key's screen, is timed.
+import { setState, status } from './status.mjs';
+
+export class ProgramSide {
+  // `reading(text, name)` gets a run's reading at its closing screen.
+  constructor(display, screenText, queue, reading) {
+    this.display = display;
+    this.screenText = screenText;
+    this.queue = queue;
+    this.reading = reading;
+    this.calls = 0;
+    this.keyAt = null;     // time of the last key that has not yet led to a frame
+    this.typedCharacter = false;
+  }
+
+  // A key typed for the run; `at` is its event's time, or null for a key not to be timed.
+  key(text, at) {
+    if (status.state === 'waiting') setState('running');
+    this.typedCharacter = /^[^\x00-\x1f\x7f]$/u.test(text);
+    if (at !== null) this.keyAt = at;
+    this.queue.push(text);
+  }
+
+  // The object the program's Module.page is.
+  calls_for_program() {
+    return {
+      glyphs: (text) => this.display.setGlyphs(text),
+      show: (cells, column, row) => this.show(cells, column, row),
+      nextInput: (capacity, timeoutMs) => this.nextInput(capacity, timeoutMs),
+      report: (what) => { status.report = what; },
+      reading: (text, name) => this.reading(text, name),
+    };
+  }
+
+  show(cells, column, row) {
+    this.display.show(cells, column, row);
+    this.screenText.update(this.display.rows());
+    const keyAt = this.keyAt;
+    this.keyAt = null;
+    requestAnimationFrame(() => {
+      const now = performance.now();
+      if (status.timing.firstScreen === null) status.timing.firstScreen = now;
+      if (keyAt !== null) status.timing.keyToScreen.push(now - keyAt);
+    });
+  }
+
+  async nextInput(capacity, timeoutMs) {
+    const call = ++this.calls;
+    if (timeoutMs < 0 && this.queue.empty) this.markWaiting(call);
+    const bytes = await this.queue.take(capacity, timeoutMs);
+    ++this.calls;
+    if (bytes !== null) setState('running');
+    return bytes;
+  }
+
+  // The run waits for a key: once its screen is on show and no key came meanwhile, say so.
+  markWaiting(call) {
+    requestAnimationFrame(() => {
+      if (call !== this.calls || !this.queue.empty || status.state !== 'running') return;
+      this.screenText.announce(this.typedCharacter);
+      setState('waiting');
+    });
+  }
+
+  // A new run's frames and keys start afresh; keys typed ahead are not timed.
+  reset() {
+    this.keyAt = null;
+  }
+}

@@ -1,0 +1,26 @@
+// window.vidorazo tells the page's state, for tests and the curious:
+//   state   'loading', 'running', 'waiting' (the run waits for a key and its screen is drawn),
+//           'ended' (the closing screen stands) or 'failed' (a message says why)
+//   waits   how many times the run has waited for a key with its screen drawn
+//   keyboard true once keys typed go to the run's queue (the page may still be loading)
+//   rows()  the 25 rows shown, 80 characters each; cursor() its cell, [column, row] from 1
+//   timing.firstScreen (ms from navigation to the frame that shows the first screen) and
+//   timing.keyToScreen (ms from each key to the frame that shows what it did)
+// The window gets a 'vidorazostate' event at each change of state or waits, and once the
+// keyboard is attached, and a 'vidorazokeys' event with the bytes of each key sent to the run.
+export const status = {
+  state: 'loading', waits: 0, report: null, keyboard: false, rows: () => [], cursor: () => null,
+  timing: { firstScreen: null, keyToScreen: [] },
+};
+
+export function setState(state) {
+  if (state === 'waiting') status.waits++;
+  if (state === status.state && state !== 'waiting') return;
+  status.state = state;
+  window.dispatchEvent(new Event('vidorazostate'));
+}
+
+export function announceKeyboard() {
+  status.keyboard = true;
+  window.dispatchEvent(new Event('vidorazostate'));
+}
