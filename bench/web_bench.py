@@ -11,7 +11,9 @@ waits for its first key). A first visit's bytes are what its requests transferre
 Timing). A whole run after each second visit (JUAN PEREZ, 25/12/1960, S at the question) times
 each key, from its event to the frame that shows its screen. The site's size is what its files
 weigh as sent. With --reference, another build of the site (the edition drawn by xterm.js, say)
-is measured in the same way in the same run, each figure beside its own. Prints the figures as
+is measured in the same way in the same run, each figure beside its own. With --lighthouse (the
+path of a Lighthouse 12 command, from npm: a tool of this bench only, never of the site), its
+mobile performance and accessibility scores are added. Prints the figures as
 rows for pty_bench.py's table (--rows-out writes them as JSON for it).
 """
 import argparse
@@ -19,6 +21,7 @@ import gzip
 import json
 import os
 import statistics
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -36,6 +39,7 @@ SECOND_VISIT_GOAL_MS = 500
 FIRST_BYTES_GOAL_KB = 100
 MAIN_THREAD_GOAL_MS = 300
 KEY_GOAL_MS = 16
+LIGHTHOUSE_GOALS = (95, 100)  # performance, accessibility
 
 TRANSFERRED = """return [performance.getEntriesByType('navigation')[0]]
     .concat(performance.getEntriesByType('resource')).reduce((n, e) => n + e.transferSize, 0);"""
@@ -115,6 +119,27 @@ def verdict(ok):
     return "yes" if ok else "NO"
 
 
+def lighthouse_scores(command, site_dir, work):
+    """Lighthouse's mobile performance and accessibility scores (0-100) for the site served."""
+    report = os.path.join(work, "lighthouse.json")
+    with browser.Site(site_dir) as site:
+        subprocess.run([command, site.url, "--quiet", "--output=json", "--output-path=" + report,
+                        "--only-categories=performance,accessibility",
+                        "--chrome-flags=--headless=new --no-sandbox"],
+                       check=True, env=dict(os.environ, CHROME_PATH=browser.find_tools()[0]))
+    with open(report, encoding="utf-8") as f:
+        categories = json.load(f)["categories"]
+    return tuple(round(100 * categories[name]["score"]) for name in ("performance", "accessibility"))
+
+
+def lighthouse_row(scores, reference):
+    text = "%d / %d" % scores
+    if reference:
+        text += "; reference %d / %d" % reference
+    return ("Web, phone: Lighthouse performance / accessibility", text, ">= %d / %d" % LIGHTHOUSE_GOALS,
+            verdict(all(s >= g for s, g in zip(scores, LIGHTHOUSE_GOALS))))
+
+
 def figures(first, second, keys):
     """The medians: first and second visit ms, main-thread ms, first visit KB, key ms."""
     return (statistics.median(v[0] for v in first), statistics.median(v[0] for v in second),
@@ -152,6 +177,7 @@ def main():
     parser.add_argument("--site", default="build-web/site")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--reference", help="another build of the site, measured beside it in the same run")
+    parser.add_argument("--lighthouse", help="the lighthouse command, for its scores (optional)")
     parser.add_argument("--rows-out", help="file for the rows, as JSON, for pty_bench.py --extra-rows")
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.site, "index.html")):
@@ -161,9 +187,12 @@ def main():
     try:
         measured, question = measure(args.site, work, args.runs)
         reference = measure(args.reference, work, args.runs, question)[0] if args.reference else None
+        table = rows(measured, site_bytes(args.site), reference)
+        if args.lighthouse:
+            theirs = lighthouse_scores(args.lighthouse, args.reference, work) if args.reference else None
+            table.append(lighthouse_row(lighthouse_scores(args.lighthouse, args.site, work), theirs))
     finally:
         browser.shutil.rmtree(work, ignore_errors=True)
-    table = rows(measured, site_bytes(args.site), reference)
     if args.rows_out:
         with open(args.rows_out, "w", encoding="utf-8") as f:
             json.dump(table, f)

@@ -69,7 +69,7 @@ async function start() {
     // The program compiles while the font comes; it calls the page only once it runs.
     const font = loadFont(FONT_FAMILY);
     const compiled = Promise.all([importScript('vidorazo.mjs'), loadProgramBytes()])
-      .then(([glue, wasmBinary]) => glue.default({ wasmBinary, page: side.calls_for_program() }));
+      .then(([glue, wasmBinary]) => glue.default({ wasmBinary, page: side.forProgram() }));
     compiled.catch(() => {});  // awaited below; should the font fail first, not an unhandled rejection
     await font;
     const metrics = measureFont($('console').getContext('2d'), FONT_FAMILY);

@@ -26,7 +26,7 @@ export class ProgramSide {
   }
 
   // The object the program's Module.page is.
-  calls_for_program() {
+  forProgram() {
     return {
       glyphs: (text) => this.display.setGlyphs(text),
       show: (cells, column, row) => this.show(cells, column, row),
