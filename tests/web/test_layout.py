@@ -4,6 +4,7 @@ window, as large as the room allows, its proportions kept, drawn at the screen's
 with the keyboard focused on load, and enlarged by browser zoom; on a phone, a tap on the
 console focuses it again, and typing then goes to the run."""
 import sys
+import time
 
 import browser
 from browser import Browser, Site, check_screen, expect
@@ -81,8 +82,16 @@ def check_zoom(page, unzoomed):
     width, height = unzoomed["viewport"]
     page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": width // 2, "height": height // 2, "deviceScaleFactor": 2 * unzoomed["ratio"], "mobile": False})
+    # The emulated zoom reaches the page as more than one change on a busy machine: wait for the
+    # console to settle on its size rather than judge the first frame after it.
+    def zoomed(g):
+        return (abs(g["width"] - unzoomed["width"]) <= browser.COLUMNS / unzoomed["ratio"]
+                and g["canvas"][0] >= 2 * unzoomed["canvas"][0] - browser.COLUMNS)
+    deadline = time.monotonic() + browser.PATIENCE_S
     g = geometry(page)
-    expect(abs(g["width"] - unzoomed["width"]) <= browser.COLUMNS / unzoomed["ratio"] and g["canvas"][0] >= 2 * unzoomed["canvas"][0] - browser.COLUMNS,
+    while not zoomed(g) and time.monotonic() < deadline:
+        g = geometry(page)
+    expect(zoomed(g),
            "zoomed to 200%%: the console is %.0f CSS px (%d device px) wide, not %.0f (%d)"
            % (g["width"], g["canvas"][0], unzoomed["width"], 2 * unzoomed["canvas"][0]))
     page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
