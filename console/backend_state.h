@@ -14,6 +14,17 @@
 
 namespace console {
 
+// What a display of cells (a console's screen buffer) must do to show a screen.
+struct CellFrame {
+  enum class Kind {
+    kNothing,  // it shows what it must already
+    kNotice,   // clear the window and write NoticeRows(size)
+    kScreen,   // write the cells of the screen that differ from `before`
+  };
+  Kind kind = Kind::kNothing;
+  std::optional<Screen> before;  // kScreen: what the display shows; nothing when unknown, so all
+};
+
 class BackendState {
  public:
   // The bytes that bring the display, a window of `size`, to `screen`: only what changed (all
@@ -23,6 +34,8 @@ class BackendState {
   // After a resize, a continue or a reset, when what the display shows is not known: the next
   // frame is drawn whole.
   void RedrawAll();
+  // The same decisions for a display that takes cells in place of bytes.
+  CellFrame Cells(const Screen& screen, WindowSize size);
 
   void AddKeys(const std::vector<Key>& keys);
   // The next key for the run; keys that came while the notice was up are dropped.
@@ -31,7 +44,12 @@ class BackendState {
   bool notice_up() const { return notice_for_.has_value(); }
 
  private:
-  std::optional<Painted> shown_;
+  // Whether the window shows the notice, once per size, or the screen; keys typed at the notice
+  // go. A screen drawn for another size is forgotten, since the window may show anything.
+  enum class Step { kNothing, kNotice, kScreen };
+  Step Next(WindowSize size);
+
+  std::optional<Painted> shown_;  // a display of cells keeps only its screen here
   std::optional<WindowSize> notice_for_;
   std::optional<WindowSize> drawn_for_;
   std::deque<Key> keys_;
