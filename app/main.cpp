@@ -1,40 +1,42 @@
-// Entry point: answers the command line, or opens the terminal, plays the run, and reports how
-// it ended.
-#include <cstdio>
-#include <string>
+// The program on a POSIX terminal: the platform the front runs on is the terminal backend,
+// write(2) and signals.
+#include <unistd.h>
+
+#include <csignal>
+#include <memory>
 #include <string_view>
 #include <vector>
 
-#include "app/answer.h"
-#include "app/command_line.h"
-#include "console/console.h"
-#include "console/failure.h"
-#include "flow/driver.h"
+#include "app/platform.h"
+#include "app/program.h"
+#include "console/backend.h"
 #include "terminal/terminal.h"
+#include "terminal/tty_write.h"
+#include "terminal/write_out.h"
+
+namespace {
+
+class PosixPlatform final : public app::Platform {
+ public:
+  std::unique_ptr<console::Backend> OpenConsole() override { return terminal::OpenTerminal(); }
+
+  bool WriteOut(std::string_view utf8) override {
+    // A reader that went away must give a failed write, not end the program by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    return terminal::WriteOut(STDOUT_FILENO, utf8);
+  }
+
+  void WriteError(std::string_view utf8) override {
+    terminal::WriteQuietly(STDERR_FILENO, utf8.data(), utf8.size());
+  }
+
+  int EndedBy(int signal) override { terminal::RaiseDefault(signal); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  const app::CommandLine command = app::ParseCommandLine(arguments);
-  if (command.request != app::Request::kRun) return app::Answer(command);
-
-  int status = 0;
-  int signal = 0;
-  std::string report;
-  try {
-    auto terminal = terminal::OpenTerminal();
-    console::Console console(*terminal);
-    status = flow::RunAnalysis(console);
-  } catch (const console::ConsoleFailure& failure) {
-    status = failure.code();
-    report = failure.what();
-  } catch (const console::SignalEnded& ended) {
-    signal = ended.signal();
-  }
-  // The terminal is restored by now, so the report lands on the shell's screen.
-  if (signal != 0) terminal::RaiseDefault(signal);
-  if (!report.empty()) {
-    std::printf("Runtime error %03d %s\n", status, report.c_str());
-    std::fflush(stdout);
-  }
-  return status;
+  PosixPlatform platform;
+  return app::Program(arguments, platform);
 }
