@@ -8,6 +8,7 @@
 // the date is (a date shorter than eight characters is followed by the empty lines the entry
 // then asks for); every page at its key wait (ANSWER, one character, is the key at the
 // missing-numbers page, a blank every other key); last, the closing screen as the run left it.
+// DIR/cursors.txt has a line for each of them: where the cursor is, as COLUMN,ROW from 1,1.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -104,10 +105,13 @@ static int PlayAndWrite(int argc, char** argv) {
   shown.push_back(&console.screen());
 
   std::filesystem::create_directories(dir);
+  std::ofstream cursors(dir / "cursors.txt");
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const std::string number = std::to_string(i + 1);
     WriteScreen(*shown[i], dir / ((number.size() < 2 ? "0" : "") + number + ".txt"));
+    cursors << shown[i]->cursor_column() << ',' << shown[i]->cursor_row() << '\n';
   }
+  if (!cursors.flush()) throw std::runtime_error("cannot write the cursors");
   if (keys.keys_left() != 0) {
     std::fprintf(stderr, "the run left %zu keys unread\n", keys.keys_left());
     return 1;

@@ -1,0 +1,221 @@
+#include "windows/console_backend.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/backend_state.h"
+#include "console/failure.h"
+#include "console/size_notice.h"
+#include "windows/cells.h"
+#include "windows/console_modes.h"
+#include "windows/ctrl_events.h"
+#include "windows/key_events.h"
+
+namespace windows {
+namespace {
+
+using console::ConsoleFailure;
+
+const char* const kReadPlace = "al leer el teclado";
+const char* const kWritePlace = "al escribir en la pantalla";
+// No event tells of every resize (Wine's console sends none): the size is asked again this often.
+constexpr DWORD kSizeCheckMs = 1000;
+constexpr std::size_t kEventsAtOnce = 128;
+
+HANDLE CheckedIn() {
+  const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mode = 0;
+  if (in == INVALID_HANDLE_VALUE || !GetConsoleMode(in, &mode))
+    throw ConsoleFailure(ConsoleFailure::kReadFailed, "al leer el teclado: la entrada no es una consola");
+  return in;
+}
+
+HANDLE CheckedOut() {
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (out == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(out, &info))
+    throw ConsoleFailure(ConsoleFailure::kWriteFailed, "al escribir en la pantalla: la salida no es una consola");
+  return out;
+}
+
+KeyEvent FromRecord(const KEY_EVENT_RECORD& r) {
+  return KeyEvent{r.bKeyDown != FALSE, r.wRepeatCount,       r.wVirtualKeyCode, r.wVirtualScanCode,
+                  r.uChar.UnicodeChar, r.dwControlKeyState};
+}
+
+static_assert(kLeftAltPressed == LEFT_ALT_PRESSED && kRightAltPressed == RIGHT_ALT_PRESSED &&
+              kLeftCtrlPressed == LEFT_CTRL_PRESSED && kRightCtrlPressed == RIGHT_CTRL_PRESSED &&
+              kShiftPressed == SHIFT_PRESSED && kVirtualEscape == VK_ESCAPE && kVirtualCancel == VK_CANCEL &&
+              kVirtualF1 == VK_F1 && kVirtualF12 == VK_F12);
+
+CHAR_INFO CharInfo(const console::Cell& cell) {
+  const ConsoleCell shown = CellFor(cell);
+  CHAR_INFO info{};
+  info.Char.UnicodeChar = static_cast<WCHAR>(shown.ch);
+  info.Attributes = shown.attributes;
+  return info;
+}
+
+bool HasCtrlC(const std::vector<console::Key>& keys) {
+  return std::any_of(keys.begin(), keys.end(), [](const console::Key& key) { return key.ch == console::kCtrlC; });
+}
+
+class ConsoleBackend final : public console::Backend {
+ public:
+  ConsoleBackend() : in_(CheckedIn()), out_(CheckedOut()), modes_(in_, out_) {
+    modes_.Raw();
+    restored_ = false;
+  }
+
+  // Unwinding, the run did not reach its closing notice.
+  ~ConsoleBackend() override { Restore(std::uncaught_exceptions() > 0); }
+
+  void Show(const console::Screen& screen) override {
+    EndIfAsked();
+    const SMALL_RECT window = Window();
+    const console::WindowSize size{window.Bottom - window.Top + 1, window.Right - window.Left + 1};
+    const console::CellFrame frame = state_.Cells(screen, size);
+    switch (frame.kind) {
+      case console::CellFrame::Kind::kNothing: break;
+      case console::CellFrame::Kind::kNotice: DrawNotice(window, size); break;
+      case console::CellFrame::Kind::kScreen: Draw(window, frame.before, screen); break;
+    }
+  }
+
+  console::Key WaitKey(const console::Screen& screen) override {
+    for (;;) {
+      Show(screen);
+      if (const std::optional<console::Key> key = state_.TakeKey()) return *key;
+      AwaitInput();
+    }
+  }
+
+ private:
+  SMALL_RECT Window() {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(out_, &info)) Fail();
+    return info.srWindow;
+  }
+
+  // The screen at the window's top left, wherever the window is in the buffer.
+  void Draw(const SMALL_RECT& window, const std::optional<console::Screen>& before, const console::Screen& screen) {
+    if (!before) Blank(window);
+    std::array<CHAR_INFO, console::Screen::kColumns> row{};
+    for (const Span& span : ChangedSpans(before, screen)) {
+      for (int column = span.first; column < span.end; ++column)
+        row[column] = CharInfo(screen.at(column + 1, span.row + 1));
+      const SHORT top = static_cast<SHORT>(window.Top + span.row);
+      SMALL_RECT rect{static_cast<SHORT>(window.Left + span.first), top,
+                      static_cast<SHORT>(window.Left + span.end - 1), top};
+      const COORD size{static_cast<SHORT>(console::Screen::kColumns), 1};
+      if (!WriteConsoleOutputW(out_, row.data(), size, COORD{static_cast<SHORT>(span.first), 0}, &rect)) Fail();
+    }
+    PlaceCursor(window, screen.cursor_row() - 1, screen.cursor_column() - 1);
+  }
+
+  void DrawNotice(const SMALL_RECT& window, console::WindowSize size) {
+    Blank(window);
+    const std::vector<std::u32string> rows = console::NoticeRows(size);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      std::wstring text(rows[r].begin(), rows[r].end());  // the notice's glyphs are all in the BMP
+      DWORD written = 0;
+      const COORD at{window.Left, static_cast<SHORT>(window.Top + r)};
+      if (!text.empty() && !WriteConsoleOutputCharacterW(out_, text.data(), static_cast<DWORD>(text.size()), at, &written))
+        Fail();
+    }
+    PlaceCursor(window, 0, 0);
+  }
+
+  // Every cell of the window blank, in the user's colours.
+  void Blank(const SMALL_RECT& window) {
+    const DWORD width = static_cast<DWORD>(window.Right - window.Left + 1);
+    for (SHORT y = window.Top; y <= window.Bottom; ++y) {
+      DWORD written = 0;
+      const COORD at{window.Left, y};
+      if (!FillConsoleOutputCharacterW(out_, L' ', width, at, &written) ||
+          !FillConsoleOutputAttribute(out_, modes_.attributes(), width, at, &written))
+        Fail();
+    }
+  }
+
+  void PlaceCursor(const SMALL_RECT& window, int row, int column) {
+    if (!SetConsoleCursorPosition(out_, COORD{static_cast<SHORT>(window.Left + column), static_cast<SHORT>(window.Top + row)}))
+      Fail();
+  }
+
+  void AwaitInput() {
+    const HANDLE handles[2] = {in_, ctrl_.wake()};
+    const DWORD woke = WaitForMultipleObjects(2, handles, FALSE, kSizeCheckMs);
+    if (woke == WAIT_OBJECT_0 + 1 || woke == WAIT_TIMEOUT) return;  // the next Show sees to it
+    if (woke != WAIT_OBJECT_0) throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
+    std::vector<console::Key> keys;
+    ReadKeys(keys);
+    // At the notice the run takes no key, so Ctrl-C is the way out, as an interrupt would be.
+    if (state_.notice_up() && HasCtrlC(keys)) End(SIGINT);
+    state_.AddKeys(keys);
+  }
+
+  void ReadKeys(std::vector<console::Key>& keys) {
+    DWORD count = 0;
+    if (!GetNumberOfConsoleInputEvents(in_, &count))
+      throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
+    if (count == 0) return;
+    std::array<INPUT_RECORD, kEventsAtOnce> records;
+    DWORD read = 0;
+    if (!ReadConsoleInputW(in_, records.data(), std::min<DWORD>(count, kEventsAtOnce), &read))
+      throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
+    for (DWORD i = 0; i < read; ++i) {
+      if (records[i].EventType == KEY_EVENT) AppendKeys(FromRecord(records[i].Event.KeyEvent), keys);
+      if (records[i].EventType == WINDOW_BUFFER_SIZE_EVENT) state_.RedrawAll();
+    }
+  }
+
+  void EndIfAsked() {
+    if (const int signal = CtrlEvents::ending()) End(signal);
+  }
+
+  [[noreturn]] void End(int signal) {
+    Restore();
+    throw console::SignalEnded(signal);
+  }
+
+  [[noreturn]] void Fail() {
+    Restore();  // as far as it can: from the constructor no destructor will
+    throw ConsoleFailure(ConsoleFailure::kWriteFailed, kWritePlace);
+  }
+
+  // The closing notice keeps the cursor where it ends; any other way out leaves it on a line of
+  // its own below the screen, so that what the shell writes next does not land in the drawing.
+  void Restore(bool below_screen = true) noexcept {
+    if (restored_) return;
+    restored_ = true;
+    modes_.Restore();
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (below_screen && GetConsoleScreenBufferInfo(out_, &info)) {
+      SetConsoleCursorPosition(out_, COORD{info.srWindow.Left, static_cast<SHORT>(info.srWindow.Top + console::Screen::kRows - 1)});
+      DWORD written = 0;
+      WriteConsoleW(out_, L"\r\n", 2, &written, nullptr);
+    }
+    ctrl_.Restored();
+  }
+
+  const HANDLE in_;
+  const HANDLE out_;
+  ConsoleModes modes_;
+  CtrlEvents ctrl_;
+  bool restored_ = true;
+  console::BackendState state_;
+};
+
+}  // namespace
+
+std::unique_ptr<console::Backend> OpenConsole() { return std::make_unique<ConsoleBackend>(); }
+
+}  // namespace windows
