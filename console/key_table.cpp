@@ -48,9 +48,8 @@ constexpr std::pair<char, std::uint8_t> kKeypad[] = {
     {'t', '4'}, {'u', '5'}, {'v', '6'}, {'w', '7'}, {'x', '8'}, {'y', '9'},
 };
 
-constexpr scan::Codes kEditing[] = {scan::kHome,     scan::kUp,     scan::kPageUp, scan::kLeft,
-                                     scan::kRight,    scan::kEnd,    scan::kDown,   scan::kPageDown,
-                                     scan::kInsert,   scan::kDelete};
+constexpr scan::Codes kEditing[] = {scan::kHome, scan::kUp,   scan::kPageUp,   scan::kLeft,   scan::kRight,
+                                    scan::kEnd,  scan::kDown, scan::kPageDown, scan::kInsert, scan::kDelete};
 
 template <typename K, std::size_t N>
 std::optional<std::uint8_t> Lookup(const Entry<K> (&table)[N], K key, Modifier m) {

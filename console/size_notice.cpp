@@ -50,7 +50,8 @@ std::vector<std::u32string> NoticeRows(WindowSize size) {
   std::vector<std::u32string> rows;
   if (size.rows < 1 || size.columns < 1) return rows;
   for (const std::string& paragraph : NoticeText(size)) {
-    for (const std::string& line : WordWrapped(paragraph, size.columns, LongWord::kCut)) rows.push_back(Decode(line));
+    for (const std::string& line : WordWrapped(paragraph, size.columns, LongWord::kCut))
+      rows.push_back(Decode(line));
   }
   if (static_cast<int>(rows.size()) >= size.rows) {
     rows.resize(size.rows);

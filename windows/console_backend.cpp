@@ -41,13 +41,14 @@ HANDLE CheckedOut() {
   const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (out == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(out, &info))
-    throw ConsoleFailure(ConsoleFailure::kWriteFailed, "al escribir en la pantalla: la salida no es una consola");
+    throw ConsoleFailure(ConsoleFailure::kWriteFailed,
+                         "al escribir en la pantalla: la salida no es una consola");
   return out;
 }
 
 KeyEvent FromRecord(const KEY_EVENT_RECORD& r) {
-  return KeyEvent{r.bKeyDown != FALSE, r.wRepeatCount,       r.wVirtualKeyCode, r.wVirtualScanCode,
-                  r.uChar.UnicodeChar, r.dwControlKeyState};
+  return KeyEvent{r.bKeyDown != FALSE, r.wRepeatCount,      r.wVirtualKeyCode,
+                  r.wVirtualScanCode,  r.uChar.UnicodeChar, r.dwControlKeyState};
 }
 
 static_assert(kLeftAltPressed == LEFT_ALT_PRESSED && kRightAltPressed == RIGHT_ALT_PRESSED &&
@@ -64,7 +65,8 @@ CHAR_INFO CharInfo(const console::Cell& cell) {
 }
 
 bool HasCtrlC(const std::vector<console::Key>& keys) {
-  return std::any_of(keys.begin(), keys.end(), [](const console::Key& key) { return key.ch == console::kCtrlC; });
+  return std::any_of(keys.begin(), keys.end(),
+                     [](const console::Key& key) { return key.ch == console::kCtrlC; });
 }
 
 class ConsoleBackend final : public console::Backend {
@@ -105,7 +107,8 @@ class ConsoleBackend final : public console::Backend {
   }
 
   // The screen at the window's top left, wherever the window is in the buffer.
-  void Draw(const SMALL_RECT& window, const std::optional<console::Screen>& before, const console::Screen& screen) {
+  void Draw(const SMALL_RECT& window, const std::optional<console::Screen>& before,
+            const console::Screen& screen) {
     if (!before) Blank(window);
     std::array<CHAR_INFO, console::Screen::kColumns> row{};
     for (const Span& span : ChangedSpans(before, screen)) {
@@ -115,7 +118,8 @@ class ConsoleBackend final : public console::Backend {
       SMALL_RECT rect{static_cast<SHORT>(window.Left + span.first), top,
                       static_cast<SHORT>(window.Left + span.end - 1), top};
       const COORD size{static_cast<SHORT>(console::Screen::kColumns), 1};
-      if (!WriteConsoleOutputW(out_, row.data(), size, COORD{static_cast<SHORT>(span.first), 0}, &rect)) Fail();
+      if (!WriteConsoleOutputW(out_, row.data(), size, COORD{static_cast<SHORT>(span.first), 0}, &rect))
+        Fail();
     }
     PlaceCursor(window, screen.cursor_row() - 1, screen.cursor_column() - 1);
   }
@@ -127,7 +131,8 @@ class ConsoleBackend final : public console::Backend {
       std::wstring text(rows[r].begin(), rows[r].end());  // the notice's glyphs are all in the BMP
       DWORD written = 0;
       const COORD at{window.Left, static_cast<SHORT>(window.Top + r)};
-      if (!text.empty() && !WriteConsoleOutputCharacterW(out_, text.data(), static_cast<DWORD>(text.size()), at, &written))
+      if (!text.empty() &&
+          !WriteConsoleOutputCharacterW(out_, text.data(), static_cast<DWORD>(text.size()), at, &written))
         Fail();
     }
     PlaceCursor(window, 0, 0);
@@ -146,7 +151,8 @@ class ConsoleBackend final : public console::Backend {
   }
 
   void PlaceCursor(const SMALL_RECT& window, int row, int column) {
-    if (!SetConsoleCursorPosition(out_, COORD{static_cast<SHORT>(window.Left + column), static_cast<SHORT>(window.Top + row)}))
+    if (!SetConsoleCursorPosition(
+            out_, COORD{static_cast<SHORT>(window.Left + column), static_cast<SHORT>(window.Top + row)}))
       Fail();
   }
 
@@ -199,7 +205,9 @@ class ConsoleBackend final : public console::Backend {
     modes_.Restore();
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (below_screen && GetConsoleScreenBufferInfo(out_, &info)) {
-      SetConsoleCursorPosition(out_, COORD{info.srWindow.Left, static_cast<SHORT>(info.srWindow.Top + console::Screen::kRows - 1)});
+      SetConsoleCursorPosition(
+          out_,
+          COORD{info.srWindow.Left, static_cast<SHORT>(info.srWindow.Top + console::Screen::kRows - 1)});
       DWORD written = 0;
       WriteConsoleW(out_, L"\r\n", 2, &written, nullptr);
     }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+
 #include "console/failure.h"
 
 namespace windows {

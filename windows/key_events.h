@@ -22,8 +22,7 @@ struct KeyEvent {
 // The bits of KeyEvent::control and the virtual keys that count here, as the console API
 // defines them.
 inline constexpr std::uint32_t kRightAltPressed = 0x0001, kLeftAltPressed = 0x0002,
-                               kRightCtrlPressed = 0x0004, kLeftCtrlPressed = 0x0008,
-                               kShiftPressed = 0x0010;
+                               kRightCtrlPressed = 0x0004, kLeftCtrlPressed = 0x0008, kShiftPressed = 0x0010;
 inline constexpr std::uint16_t kVirtualCancel = 0x03, kVirtualEscape = 0x1B, kVirtualF1 = 0x70,
                                kVirtualF12 = 0x7B;
 

@@ -23,7 +23,9 @@ class WindowsPlatform final : public app::Platform {
     return windows::WriteText(GetStdHandle(STD_OUTPUT_HANDLE), utf8);
   }
 
-  void WriteError(std::string_view utf8) override { windows::WriteText(GetStdHandle(STD_ERROR_HANDLE), utf8); }
+  void WriteError(std::string_view utf8) override {
+    windows::WriteText(GetStdHandle(STD_ERROR_HANDLE), utf8);
+  }
 
   int EndedBy(int) override { return windows::kEndedByCtrlEvent; }
 };

@@ -31,9 +31,8 @@ std::wstring Utf16(std::string_view utf8) {
 bool WriteText(HANDLE handle, std::string_view utf8) {
   DWORD mode = 0;
   if (handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
-    std::wstring_view rest;
     const std::wstring wide = Utf16(utf8);
-    for (rest = wide; !rest.empty();) {
+    for (std::wstring_view rest = wide; !rest.empty();) {
       DWORD written = 0;
       const DWORD n = static_cast<DWORD>(std::min(rest.size(), kChunk));
       if (!WriteConsoleW(handle, rest.data(), n, &written, nullptr) || written == 0) return false;

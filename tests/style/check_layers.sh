@@ -15,6 +15,7 @@ declare -A may_include=(
   [pages]="pages console numerology"
   [flow]="flow pages numerology console"
   [terminal]="terminal console"
+  [windows]="windows app console"
   [reading]="reading flow pages numerology console"
   [web]="web flow pages numerology console"
   [app]="app terminal reading flow pages numerology console"

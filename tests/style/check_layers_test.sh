@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 fresh_copy() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree"
-  (cd "$root" && cp -r --parents CMakeLists.txt console terminal numerology pages flow reading app web "$work/tree")
+  (cd "$root" && cp -r --parents CMakeLists.txt console terminal windows numerology pages flow reading app web "$work/tree")
 }
 
 fresh_copy
@@ -28,6 +28,8 @@ cases=(
   "console/renderer.cpp|1|#include <curses.h>|console/renderer.cpp:2: includes <curses.h>"
   "terminal/tty_write.cpp|1|#include \"flow/driver.h\"|terminal/tty_write.cpp:2: includes \"flow/...\""
   "app/main.cpp|1|#include \"web/page.h\"|app/main.cpp:2: includes \"web/...\""
+  "windows/cells.cpp|1|#include \"flow/driver.h\"|windows/cells.cpp:2: includes \"flow/...\""
+  "app/program.cpp|1|#include \"windows/text.h\"|app/program.cpp:2: includes \"windows/...\""
   "CMakeLists.txt|1|target_link_libraries(vidorazo_numerology PUBLIC vidorazo_console)|vidorazo_numerology links vidorazo_console but includes none"
   "pages/frame.cpp|1|#include \"flow/driver.h\"|pages/frame.cpp:2: includes \"flow/...\""
   "CMakeLists.txt|1|target_link_libraries(vidorazo_console PRIVATE PkgConfig::NCURSESW)|vidorazo_console links ncurses"
@@ -62,6 +64,8 @@ edits=(
   "CMakeLists.txt|s/(vidorazo PRIVATE vidorazo_app /(vidorazo PRIVATE PkgConfig::NCURSESW vidorazo_app /|vidorazo links ncurses"
   "CMakeLists.txt|s/^vidorazo_library(vidorazo_app app)/add_library(vidorazo_app STATIC app\/command_line.cpp app\/answer.cpp)/|app/answer.cpp: neither vidorazo_library(vidorazo_app app) nor an add_executable builds it"
   "CMakeLists.txt|s/^add_executable(vidorazo app\/main.cpp)/add_executable(vidorazo \${program})/|app/main.cpp: neither"
+  # The Windows edition's program, built only when cross-compiling, is checked all the same.
+  "CMakeLists.txt|s/(vidorazo_exe PRIVATE vidorazo_app vidorazo_windows /(vidorazo_exe PRIVATE vidorazo_app /|vidorazo_exe includes windows's headers but does not link vidorazo_windows"
   # The web edition's programs, from a folder with no library of its own.
   "web/CMakeLists.txt|s/(vidorazo_web PRIVATE vidorazo_flow vidorazo_console)/(vidorazo_web PRIVATE vidorazo_flow)/|vidorazo_web includes console's headers but does not link"
   "web/CMakeLists.txt|s/(glyph_list PRIVATE vidorazo_console)/(glyph_list PRIVATE vidorazo_console vidorazo_pages)/|glyph_list links vidorazo_pages but includes none"

@@ -1,6 +1,6 @@
 # Sourced by the style checks: lists the project's own C++ sources and headers, one a line,
 # relative to the source root, from git when it is a checkout and from the tree otherwise.
-project_dirs=(console terminal numerology pages flow reading web app bench tests)
+project_dirs=(console terminal windows numerology pages flow reading web app bench tests)
 
 project_sources() {
   local root=$1

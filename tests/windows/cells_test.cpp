@@ -7,7 +7,9 @@
 #include <vector>
 
 namespace windows {
-void PrintTo(const Span& s, std::ostream* os) { *os << "row " << s.row << " [" << s.first << ", " << s.end << ")"; }
+void PrintTo(const Span& s, std::ostream* os) {
+  *os << "row " << s.row << " [" << s.first << ", " << s.end << ")";
+}
 }  // namespace windows
 
 namespace {
@@ -54,7 +56,7 @@ TEST(Cells, OnlyTheChangedStretchOfEachRowIsWritten) {
   after.MoveCursor(9, 3);
   after.Put('y');
   after.MoveCursor(80, 24);  // not the last row, which a write into its last cell scrolls
-  after.SetForeground(14);  // the same blank in another colour is a change too
+  after.SetForeground(14);   // the same blank in another colour is a change too
   after.Put(' ');
   after.MoveCursor(1, 1);
   after.Put('z');
