@@ -82,6 +82,9 @@ class ConsoleBackend final : public console::Backend {
   void Show(const console::Screen& screen) override {
     EndIfAsked();
     const SMALL_RECT window = Window();
+    // A window scrolled elsewhere in the buffer shows other cells: drawn whole there.
+    if (window.Left != origin_.X || window.Top != origin_.Y) state_.RedrawAll();
+    origin_ = COORD{window.Left, window.Top};
     const console::WindowSize size{window.Bottom - window.Top + 1, window.Right - window.Left + 1};
     const console::CellFrame frame = state_.Cells(screen, size);
     switch (frame.kind) {
@@ -219,6 +222,7 @@ class ConsoleBackend final : public console::Backend {
   ConsoleModes modes_;
   CtrlEvents ctrl_;
   bool restored_ = true;
+  COORD origin_{-1, -1};  // the window's top left in the buffer at the last frame
   console::BackendState state_;
 };
 

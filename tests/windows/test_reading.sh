@@ -2,7 +2,8 @@
 # What vidorazo.exe answers with no screen, under Wine, against the Linux build's: --texto and
 # --json for a table of names and dates, --help, --version, byte for byte to a pipe, with the
 # same status; a wrong command line the same message on standard error and status 2; and the
-# answer written to a console shown there as characters, accents and all.
+# answer written to a console shown there as characters, accents and all; with no console, the
+# full-screen run's report.
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/wine.sh"
@@ -33,6 +34,13 @@ for c in "${cases[@]}"; do
   cmp "$WORK/windows.out" "$WORK/linux.out" || fail "standard output differs: $(diff "$WORK/linux.out" "$WORK/windows.out" | head -5)"
   cmp "$WORK/windows.err" "$WORK/linux.err" || fail "standard error differs: $(diff "$WORK/linux.err" "$WORK/windows.err" | head -5)"
 done
+
+step "the full-screen run with no console: its report on standard output and status 100, as with no terminal"
+windows_status=0
+wine "$VIDORAZO" </dev/null >"$WORK/windows.out" 2>&1 || windows_status=$?
+[ "$windows_status" = 100 ] || fail "with no console, status $windows_status"
+[ "$(cat "$WORK/windows.out")" = "Runtime error 100 al leer el teclado: la entrada no es una consola" ] ||
+  fail "with no console: $(cat "$WORK/windows.out")"
 
 step "--help to the console"
 start_wine --help

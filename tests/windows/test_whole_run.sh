@@ -8,6 +8,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/wine.sh"
 dumps=$WORK/dumps
 make_dumps "$dumps" "JUAN PEREZ" "25/12/1960" S
+make_cursors "$WORK/cursors" "JUAN PEREZ" "25/12/1960" S
 last=$(dump_count "$dumps")
 question=$(question_dump "$dumps")
 
@@ -15,7 +16,7 @@ question=$(question_dump "$dumps")
 expect_page() {
   wait_screen "$(dump "$dumps" "$1")"
   expect_coloured 1 25 "93;44"
-  expect_cursor "$dumps" "$1"
+  expect_cursor "$WORK/cursors" "$1"
 }
 
 start_wine

@@ -37,10 +37,17 @@ expect_coloured() {
   got=$(cells_coloured "$@") || fail "rows $1 to $2 are not all in $3: $got"
 }
 
-# The cursor where the model has it for screen N of a run_screens folder.
+# make_cursors FILE [NAME DATE ANSWER]: where the model has the cursor on each screen of that run,
+# as make_dumps writes the screens.
+make_cursors() {
+  local file=$1
+  shift
+  "$RUN_SCREENS" --cursors "$file" "$WORK/cursor-dumps" "$@" >/dev/null || fail "run_screens $* failed"
+}
+# expect_cursor FILE N: the cursor where the model has it on screen N.
 expect_cursor() {
   local want
-  want=$(sed -n "$2p" "$1/cursors.txt")
+  want=$(sed -n "$2p" "$1")
   poll cursor_is "$want" || fail "the cursor is at $(cursor), expected $want (screen $2)"
 }
 cursor_is() { [ "$(cursor)" = "$1" ]; }
