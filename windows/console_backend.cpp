@@ -162,10 +162,13 @@ class ConsoleBackend final : public console::Backend {
   void AwaitInput() {
     const HANDLE handles[2] = {in_, ctrl_.wake()};
     const DWORD woke = WaitForMultipleObjects(2, handles, FALSE, kSizeCheckMs);
-    if (woke == WAIT_OBJECT_0 + 1 || woke == WAIT_TIMEOUT) return;  // the next Show sees to it
-    if (woke != WAIT_OBJECT_0) throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
+    if (woke != WAIT_OBJECT_0 && woke != WAIT_OBJECT_0 + 1 && woke != WAIT_TIMEOUT)
+      throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
     std::vector<console::Key> keys;
-    ReadKeys(keys);
+    if (woke == WAIT_OBJECT_0) ReadKeys(keys);
+    // Ctrl-C sent as an event (and Ctrl-Break, always one) is the key Ctrl-C, after those typed.
+    keys.insert(keys.end(), static_cast<std::size_t>(CtrlEvents::TakeInterrupts()),
+                console::Key::Char(console::kCtrlC));
     // At the notice the run takes no key, so Ctrl-C is the way out, as an interrupt would be.
     if (state_.notice_up() && HasCtrlC(keys)) End(SIGINT);
     state_.AddKeys(keys);
@@ -208,9 +211,11 @@ class ConsoleBackend final : public console::Backend {
     modes_.Restore();
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (below_screen && GetConsoleScreenBufferInfo(out_, &info)) {
-      SetConsoleCursorPosition(
-          out_,
-          COORD{info.srWindow.Left, static_cast<SHORT>(info.srWindow.Top + console::Screen::kRows - 1)});
+      // The drawing's last row, or the window's in a window too small for it.
+      const SMALL_RECT& window = info.srWindow;
+      const SHORT last =
+          std::min<SHORT>(window.Bottom, static_cast<SHORT>(window.Top + console::Screen::kRows - 1));
+      SetConsoleCursorPosition(out_, COORD{window.Left, last});
       DWORD written = 0;
       WriteConsoleW(out_, L"\r\n", 2, &written, nullptr);
     }

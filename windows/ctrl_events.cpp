@@ -1,6 +1,6 @@
 // The console calls its handler on a thread of its own and hands it no object, so the little
-// it needs lives in this file's static storage: the first event that asked to end and two
-// events to signal. It is set while a CtrlEvents exists.
+// it needs lives in this file's static storage: whether an event asked to end, the interrupts
+// not yet taken, and two events to signal. It is set while a CtrlEvents exists.
 #include "windows/ctrl_events.h"
 
 #include <atomic>
@@ -16,27 +16,23 @@ constexpr DWORD kRestoreWaitMs = 4000;
 
 struct State {
   std::atomic<int> ending{0};
+  std::atomic<int> interrupts{0};
   HANDLE wake = nullptr;
   HANDLE restored = nullptr;
 };
 
 State state;
 
-int SignalFor(DWORD type) {
-  switch (type) {
-    case CTRL_C_EVENT: return SIGINT;
-    case CTRL_BREAK_EVENT: return SIGBREAK;
-    default: return SIGTERM;  // closing, logoff, shutdown
-  }
-}
-
 BOOL WINAPI OnCtrl(DWORD type) {
-  int none = 0;
-  state.ending.compare_exchange_strong(none, SignalFor(type));
+  if (type == CTRL_C_EVENT || type == CTRL_BREAK_EVENT) {
+    ++state.interrupts;
+    SetEvent(state.wake);
+    return TRUE;
+  }
+  state.ending = SIGTERM;
   SetEvent(state.wake);
-  // Returning from these lets Windows end the process at once: first the console goes back.
-  if (type == CTRL_CLOSE_EVENT || type == CTRL_LOGOFF_EVENT || type == CTRL_SHUTDOWN_EVENT)
-    WaitForSingleObject(state.restored, kRestoreWaitMs);
+  // Returning lets Windows end the process at once: first the console goes back.
+  WaitForSingleObject(state.restored, kRestoreWaitMs);
   return TRUE;
 }
 
@@ -44,7 +40,8 @@ BOOL WINAPI OnCtrl(DWORD type) {
 
 CtrlEvents::CtrlEvents() {
   state.ending = 0;
-  state.wake = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  state.interrupts = 0;
+  state.wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   state.restored = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   if (!state.wake || !state.restored || !SetConsoleCtrlHandler(OnCtrl, TRUE)) {
     if (state.wake) CloseHandle(state.wake);
@@ -62,6 +59,8 @@ CtrlEvents::~CtrlEvents() {
 HANDLE CtrlEvents::wake() const { return state.wake; }
 
 int CtrlEvents::ending() { return state.ending; }
+
+int CtrlEvents::TakeInterrupts() { return state.interrupts.exchange(0); }
 
 void CtrlEvents::Restored() { SetEvent(state.restored); }
 

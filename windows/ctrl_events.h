@@ -1,6 +1,7 @@
-// Ctrl-C and Ctrl-Break sent as events, the window closed, logoff and shutdown: the console's
-// handler turns each into a request to end that the run's own thread acts on, giving the console
-// back before the process ends.
+// Ctrl-C and Ctrl-Break that come as events, the window closed, logoff and shutdown, as the
+// console's handler hears of them on a thread of its own. Ctrl-C and Ctrl-Break never end the
+// run: they are handed to it as the key they are, Ctrl-C. The others ask it to end, and the
+// handler holds the process until the run has given the console back.
 #pragma once
 
 #include <windows.h>
@@ -17,8 +18,10 @@ class CtrlEvents {
 
   // Signalled when an event has come: for a wait beside the keyboard's.
   HANDLE wake() const;
-  // The signal number (SIGINT, SIGBREAK, SIGTERM) of the first event that asked to end; 0 if none.
+  // The signal number (SIGTERM) once the window is closing or the session ending; 0 before.
   static int ending();
+  // The number of Ctrl-C and Ctrl-Break events since the last call.
+  static int TakeInterrupts();
   // The console is given back: a handler that waits for that before the process is ended may
   // return.
   void Restored();

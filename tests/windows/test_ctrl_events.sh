@@ -1,38 +1,36 @@
 #!/usr/bin/env bash
-# The way out through the console's ctrl handler, under Wine, which turns SIGINT into a Ctrl-C
-# event, as another program's GenerateConsoleCtrlEvent would send it: at a page and at the
-# small-window notice the program gives the console back, leaves the cursor on a line of its own
-# below the drawing, and ends with Windows' status for it, 0xC000013A, of which a POSIX parent
-# sees the low byte, 58. The notice itself: the size needed, the size there is, keys not taken.
+# Ctrl-C as an event, under Wine, which turns SIGINT into one as another program's
+# GenerateConsoleCtrlEvent would send it (and as Ctrl-Break always comes): at a page it is the
+# key Ctrl-C and passes the page, the run going on; at the small-window notice, which shows the
+# size needed and the size there is and takes no key, it ends the run, as Ctrl-C typed there
+# does: the console given back, the cursor on a line of its own below the notice, and Windows'
+# status for it, 0xC000013A, of which a POSIX parent sees the low byte, 58.
 # (Wine's terminal also sends SIGINT for a Ctrl-C typed, to the test's shell as well, so the
-# signal goes to the program alone; on Windows, with processed input off, Ctrl-C is a key.)
+# signal goes to the program alone; on Windows, with processed input off, Ctrl-C is a key. Wine
+# ends the program at once for SIGTERM and SIGHUP, so closing the window is not tried here.)
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/wine.sh"
 dumps=$WORK/dumps
 make_dumps "$dumps" "JUAN PEREZ" "25/12/1960" S
+last=$(dump_count "$dumps")
+question=$(question_dump "$dumps")
 ended_by_ctrl_c=58
 
-expect_console_given_back() {
-  expect_status "$ended_by_ctrl_c"
-  cmp -s "$RUN/stty.before" "$RUN/stty.after" ||
-    fail "terminal modes changed: before $(cat "$RUN/stty.before"), after $(cat "$RUN/stty.after")"
-  expect_mark_below_screen
-  [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is left hidden"
-}
-
-step "a Ctrl-C event at a page"
+step "a Ctrl-C event at pages"
 start_wine
 wait_screen "$(dump "$dumps" 1)"
-send x
+kill -INT "$PID"
+wait_screen "$(dump "$dumps" 2)"
 type_text "JUAN PEREZ"
 send Enter
 type_text "25/12/1960"
 send Enter
-wait_screen "$(dump "$dumps" 4)"
-kill -INT "$PID"
-expect_console_given_back
-[ "$(row 24)" = "$(sed -n 25p "$(dump "$dumps" 4)")" ] || fail "the page is not left above the shell's line: $(screen)"
+for ((i = 4; i < last; i++)); do
+  wait_screen "$(dump "$dumps" "$i")"
+  if [ "$i" = "$question" ]; then send S; else kill -INT "$PID"; fi
+done
+expect_status 0
 
 step "the small-window notice, then a Ctrl-C event"
 start_wine -x 60 -y 20
@@ -45,5 +43,10 @@ expect_idle "$PID"
 on_screen "Pulse Ctrl-C para salir." || fail "a key at the notice changed the screen: $(screen)"
 kill -INT "$PID"
 expect_status "$ended_by_ctrl_c"
-cmp -s "$RUN/stty.before" "$RUN/stty.after" || fail "terminal modes changed after the notice"
+cmp -s "$RUN/stty.before" "$RUN/stty.after" ||
+  fail "terminal modes changed: before $(cat "$RUN/stty.before"), after $(cat "$RUN/stty.after")"
+[ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is left hidden"
+poll mark_shown || fail "the shell's mark did not appear"
+[[ "$(row 21)" == "$SHELL_MARK"* || "$(row 20)" == "$SHELL_MARK"* ]] ||
+  fail "the shell's mark is not on a line of its own below the notice: $(screen)"
 echo PASS
