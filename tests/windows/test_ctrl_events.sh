@@ -3,7 +3,7 @@
 # GenerateConsoleCtrlEvent would send it (and as Ctrl-Break always comes): at a page it is the
 # key Ctrl-C and passes the page, the run going on; at the small-window notice, which shows the
 # size needed and the size there is and takes no key, it ends the run, as Ctrl-C typed there
-# does: the console given back, the cursor on a line of its own below the notice, and Windows'
+# does: the console given back, the cursor on a line of its own at the window's foot, and Windows'
 # status for it, 0xC000013A, of which a POSIX parent sees the low byte, 58.
 # (Wine's terminal also sends SIGINT for a Ctrl-C typed, to the test's shell as well, so the
 # signal goes to the program alone; on Windows, with processed input off, Ctrl-C is a key. Wine
@@ -47,6 +47,5 @@ cmp -s "$RUN/stty.before" "$RUN/stty.after" ||
   fail "terminal modes changed: before $(cat "$RUN/stty.before"), after $(cat "$RUN/stty.after")"
 [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is left hidden"
 poll mark_shown || fail "the shell's mark did not appear"
-[[ "$(row 21)" == "$SHELL_MARK"* || "$(row 20)" == "$SHELL_MARK"* ]] ||
-  fail "the shell's mark is not on a line of its own below the notice: $(screen)"
+[[ "$(row 20)" == "$SHELL_MARK"* ]] || fail "the shell's mark is not on a line of its own at the window's foot: $(screen)"
 echo PASS
