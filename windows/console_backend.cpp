@@ -30,7 +30,7 @@ constexpr DWORD kSizeCheckMs = 1000;
 constexpr std::size_t kEventsAtOnce = 128;
 
 HANDLE CheckedIn() {
-  const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+  HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
   DWORD mode = 0;
   if (in == INVALID_HANDLE_VALUE || !GetConsoleMode(in, &mode))
     throw ConsoleFailure(ConsoleFailure::kReadFailed, "al leer el teclado: la entrada no es una consola");
@@ -38,7 +38,7 @@ HANDLE CheckedIn() {
 }
 
 HANDLE CheckedOut() {
-  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (out == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(out, &info))
     throw ConsoleFailure(ConsoleFailure::kWriteFailed,
@@ -117,7 +117,7 @@ class ConsoleBackend final : public console::Backend {
     for (const Span& span : ChangedSpans(before, screen)) {
       for (int column = span.first; column < span.end; ++column)
         row[column] = CharInfo(screen.at(column + 1, span.row + 1));
-      const SHORT top = static_cast<SHORT>(window.Top + span.row);
+      const auto top = static_cast<SHORT>(window.Top + span.row);
       SMALL_RECT rect{static_cast<SHORT>(window.Left + span.first), top,
                       static_cast<SHORT>(window.Left + span.end - 1), top};
       const COORD size{static_cast<SHORT>(console::Screen::kColumns), 1};
@@ -143,7 +143,7 @@ class ConsoleBackend final : public console::Backend {
 
   // Every cell of the window blank, in the user's colours.
   void Blank(const SMALL_RECT& window) {
-    const DWORD width = static_cast<DWORD>(window.Right - window.Left + 1);
+    const auto width = static_cast<DWORD>(window.Right) - static_cast<DWORD>(window.Left) + 1;
     for (SHORT y = window.Top; y <= window.Bottom; ++y) {
       DWORD written = 0;
       const COORD at{window.Left, y};
@@ -160,7 +160,7 @@ class ConsoleBackend final : public console::Backend {
   }
 
   void AwaitInput() {
-    const HANDLE handles[2] = {in_, ctrl_.wake()};
+    const HANDLE handles[2] = {in_, CtrlEvents::wake()};
     const DWORD woke = WaitForMultipleObjects(2, handles, FALSE, kSizeCheckMs);
     if (woke != WAIT_OBJECT_0 && woke != WAIT_OBJECT_0 + 1 && woke != WAIT_TIMEOUT)
       throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
@@ -219,11 +219,11 @@ class ConsoleBackend final : public console::Backend {
       DWORD written = 0;
       WriteConsoleW(out_, L"\r\n", 2, &written, nullptr);
     }
-    ctrl_.Restored();
+    CtrlEvents::Restored();
   }
 
-  const HANDLE in_;
-  const HANDLE out_;
+  HANDLE in_;
+  HANDLE out_;
   ConsoleModes modes_;
   CtrlEvents ctrl_;
   bool restored_ = true;

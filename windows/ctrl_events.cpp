@@ -56,7 +56,7 @@ CtrlEvents::~CtrlEvents() {
   // A handler still waiting holds the handles: they go with the process.
 }
 
-HANDLE CtrlEvents::wake() const { return state.wake; }
+HANDLE CtrlEvents::wake() { return state.wake; }
 
 int CtrlEvents::ending() { return state.ending; }
 

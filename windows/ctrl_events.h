@@ -17,14 +17,14 @@ class CtrlEvents {
   CtrlEvents& operator=(const CtrlEvents&) = delete;
 
   // Signalled when an event has come: for a wait beside the keyboard's.
-  HANDLE wake() const;
+  static HANDLE wake();
   // The signal number (SIGTERM) once the window is closing or the session ending; 0 before.
   static int ending();
   // The number of Ctrl-C and Ctrl-Break events since the last call.
   static int TakeInterrupts();
   // The console is given back: a handler that waits for that before the process is ended may
   // return.
-  void Restored();
+  static void Restored();
 };
 
 }  // namespace windows

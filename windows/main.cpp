@@ -27,7 +27,7 @@ class WindowsPlatform final : public app::Platform {
     windows::WriteText(GetStdHandle(STD_ERROR_HANDLE), utf8);
   }
 
-  int EndedBy(int) override { return windows::kEndedByCtrlEvent; }
+  int EndedBy(int /*signal*/) override { return windows::kEndedByCtrlEvent; }
 };
 
 }  // namespace

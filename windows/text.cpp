@@ -6,7 +6,7 @@ namespace windows {
 namespace {
 
 // The most one call writes: a console may refuse a single write of a long text.
-constexpr std::size_t kChunk = 16 * 1024;
+constexpr std::size_t kChunk = std::size_t{16} * 1024;
 
 }  // namespace
 

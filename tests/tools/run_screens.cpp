@@ -59,16 +59,28 @@ void WriteScreen(const console::Screen& screen, const std::filesystem::path& fil
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
+// "--cursors FILE" before the other arguments: FILE, the arguments then left as if it were not
+// there; "" without it.
+std::string TakeCursorsOption(int& argc, char**& argv) {
+  if (argc <= 2 || std::string(argv[1]) != "--cursors") return "";
+  std::string file = argv[2];
+  argv[2] = argv[0];
+  argc -= 2;
+  argv += 2;
+  return file;
+}
+
+void WriteCursors(const std::vector<const console::Screen*>& shown, const std::string& file) {
+  std::ofstream cursors(file);
+  for (const console::Screen* screen : shown)
+    cursors << screen->cursor_column() << ',' << screen->cursor_row() << '\n';
+  if (!cursors.flush()) throw std::runtime_error("cannot write " + file);
+}
+
 }  // namespace
 
 static int PlayAndWrite(int argc, char** argv) {
-  std::string cursors_file;
-  if (argc > 2 && std::string(argv[1]) == "--cursors") {
-    cursors_file = argv[2];
-    argv[2] = argv[0];
-    argc -= 2;
-    argv += 2;
-  }
+  const std::string cursors_file = TakeCursorsOption(argc, argv);
   if (argc < 2 || argc > 5) {
     std::fprintf(stderr, "usage: %s [--cursors FILE] DIR [NAME [DATE [ANSWER]]]\n", argv[0]);
     return 2;
@@ -116,12 +128,7 @@ static int PlayAndWrite(int argc, char** argv) {
     const std::string number = std::to_string(i + 1);
     WriteScreen(*shown[i], dir / ((number.size() < 2 ? "0" : "") + number + ".txt"));
   }
-  if (!cursors_file.empty()) {
-    std::ofstream cursors(cursors_file);
-    for (const console::Screen* screen : shown)
-      cursors << screen->cursor_column() << ',' << screen->cursor_row() << '\n';
-    if (!cursors.flush()) throw std::runtime_error("cannot write " + cursors_file);
-  }
+  if (!cursors_file.empty()) WriteCursors(shown, cursors_file);
   if (keys.keys_left() != 0) {
     std::fprintf(stderr, "the run left %zu keys unread\n", keys.keys_left());
     return 1;
