@@ -12,11 +12,10 @@
 
 #include "console/backend_state.h"
 #include "console/failure.h"
-#include "console/size_notice.h"
-#include "windows/cells.h"
 #include "windows/console_modes.h"
 #include "windows/ctrl_events.h"
 #include "windows/key_events.h"
+#include "windows/screen_buffer.h"
 
 namespace windows {
 namespace {
@@ -56,14 +55,6 @@ static_assert(kLeftAltPressed == LEFT_ALT_PRESSED && kRightAltPressed == RIGHT_A
               kShiftPressed == SHIFT_PRESSED && kVirtualEscape == VK_ESCAPE && kVirtualCancel == VK_CANCEL &&
               kVirtualF1 == VK_F1 && kVirtualF12 == VK_F12);
 
-CHAR_INFO CharInfo(const console::Cell& cell) {
-  const ConsoleCell shown = CellFor(cell);
-  CHAR_INFO info{};
-  info.Char.UnicodeChar = static_cast<WCHAR>(shown.ch);
-  info.Attributes = shown.attributes;
-  return info;
-}
-
 bool HasCtrlC(const std::vector<console::Key>& keys) {
   return std::any_of(keys.begin(), keys.end(),
                      [](const console::Key& key) { return key.ch == console::kCtrlC; });
@@ -71,7 +62,8 @@ bool HasCtrlC(const std::vector<console::Key>& keys) {
 
 class ConsoleBackend final : public console::Backend {
  public:
-  ConsoleBackend() : in_(CheckedIn()), out_(CheckedOut()), modes_(in_, out_) {
+  ConsoleBackend()
+      : in_(CheckedIn()), out_(CheckedOut()), modes_(in_, out_), buffer_(out_, modes_.attributes()) {
     modes_.Raw();
     restored_ = false;
   }
@@ -89,8 +81,12 @@ class ConsoleBackend final : public console::Backend {
     const console::CellFrame frame = state_.Cells(screen, size);
     switch (frame.kind) {
       case console::CellFrame::Kind::kNothing: break;
-      case console::CellFrame::Kind::kNotice: DrawNotice(window, size); break;
-      case console::CellFrame::Kind::kScreen: Draw(window, frame.before, screen); break;
+      case console::CellFrame::Kind::kNotice:
+        if (!buffer_.DrawNotice(window, size)) Fail();
+        break;
+      case console::CellFrame::Kind::kScreen:
+        if (!buffer_.Draw(window, frame.before, screen)) Fail();
+        break;
     }
   }
 
@@ -107,56 +103,6 @@ class ConsoleBackend final : public console::Backend {
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (!GetConsoleScreenBufferInfo(out_, &info)) Fail();
     return info.srWindow;
-  }
-
-  // The screen at the window's top left, wherever the window is in the buffer.
-  void Draw(const SMALL_RECT& window, const std::optional<console::Screen>& before,
-            const console::Screen& screen) {
-    if (!before) Blank(window);
-    std::array<CHAR_INFO, console::Screen::kColumns> row{};
-    for (const Span& span : ChangedSpans(before, screen)) {
-      for (int column = span.first; column < span.end; ++column)
-        row[column] = CharInfo(screen.at(column + 1, span.row + 1));
-      const auto top = static_cast<SHORT>(window.Top + span.row);
-      SMALL_RECT rect{static_cast<SHORT>(window.Left + span.first), top,
-                      static_cast<SHORT>(window.Left + span.end - 1), top};
-      const COORD size{static_cast<SHORT>(console::Screen::kColumns), 1};
-      if (!WriteConsoleOutputW(out_, row.data(), size, COORD{static_cast<SHORT>(span.first), 0}, &rect))
-        Fail();
-    }
-    PlaceCursor(window, screen.cursor_row() - 1, screen.cursor_column() - 1);
-  }
-
-  void DrawNotice(const SMALL_RECT& window, console::WindowSize size) {
-    Blank(window);
-    const std::vector<std::u32string> rows = console::NoticeRows(size);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      std::wstring text(rows[r].begin(), rows[r].end());  // the notice's glyphs are all in the BMP
-      DWORD written = 0;
-      const COORD at{window.Left, static_cast<SHORT>(window.Top + r)};
-      if (!text.empty() &&
-          !WriteConsoleOutputCharacterW(out_, text.data(), static_cast<DWORD>(text.size()), at, &written))
-        Fail();
-    }
-    PlaceCursor(window, 0, 0);
-  }
-
-  // Every cell of the window blank, in the user's colours.
-  void Blank(const SMALL_RECT& window) {
-    const auto width = static_cast<DWORD>(window.Right) - static_cast<DWORD>(window.Left) + 1;
-    for (SHORT y = window.Top; y <= window.Bottom; ++y) {
-      DWORD written = 0;
-      const COORD at{window.Left, y};
-      if (!FillConsoleOutputCharacterW(out_, L' ', width, at, &written) ||
-          !FillConsoleOutputAttribute(out_, modes_.attributes(), width, at, &written))
-        Fail();
-    }
-  }
-
-  void PlaceCursor(const SMALL_RECT& window, int row, int column) {
-    if (!SetConsoleCursorPosition(
-            out_, COORD{static_cast<SHORT>(window.Left + column), static_cast<SHORT>(window.Top + row)}))
-      Fail();
   }
 
   void AwaitInput() {
@@ -225,6 +171,7 @@ class ConsoleBackend final : public console::Backend {
   HANDLE in_;
   HANDLE out_;
   ConsoleModes modes_;
+  ScreenBuffer buffer_;
   CtrlEvents ctrl_;
   bool restored_ = true;
   COORD origin_{-1, -1};  // the window's top left in the buffer at the last frame
