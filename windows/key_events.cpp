@@ -53,8 +53,8 @@ std::optional<Key> WithoutCharacter(const KeyEvent& e) {
 std::optional<Key> Translate(const KeyEvent& e) {
   // Windows gives Esc its character itself; not every console does.
   if (e.virtual_key == kVirtualEscape) return Key::Char(console::kEscape);
-  // Ctrl-Break, when it comes as a key at all, is the PC's Ctrl-C.
-  if (e.virtual_key == kVirtualCancel) return Key::Char(console::kCtrlC);
+  // Ctrl-Break always comes as a ctrl event too, which gives the run its Ctrl-C: once is enough.
+  if (e.virtual_key == kVirtualCancel) return std::nullopt;
   return e.ch != 0 ? WithCharacter(e) : WithoutCharacter(e);
 }
 

@@ -27,7 +27,8 @@ inline constexpr std::uint16_t kVirtualCancel = 0x03, kVirtualEscape = 0x1B, kVi
                                kVirtualF12 = 0x7B;
 
 // Appends the keys a key press gives, once for each repeat; a release gives none, as do a
-// modifier pressed alone and a character with no code page 437 cell.
+// modifier pressed alone, a character with no code page 437 cell and Ctrl-Break (its Ctrl-C
+// comes with the ctrl event Windows always makes of it).
 void AppendKeys(const KeyEvent& event, std::vector<console::Key>& out);
 
 }  // namespace windows

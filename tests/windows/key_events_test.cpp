@@ -46,7 +46,7 @@ TEST(KeyEvents, EachKeyAsThePcKeyboardGivesIt) {
       {"Esc, as Windows gives it", {true, 1, 0x1B, 1, 0x1B, 0}, {Key::Char(27)}},
       {"Ctrl-C", {true, 1, 'C', 46, 3, kCtrl}, {Key::Char(3)}},
       {"Ctrl-Z", {true, 1, 'Z', 44, 26, kCtrl}, {Key::Char(26)}},
-      {"Ctrl-Break", {true, 1, 0x03, 70, 0, kCtrl}, {Key::Char(3)}},
+      {"Ctrl-Break, whose Ctrl-C comes with its ctrl event", {true, 1, 0x03, 70, 0, kCtrl}, {}},
       {"Tab", {true, 1, 0x09, 15, u'\t', 0}, {Key::Char(9)}},
       {"Shift-Tab", {true, 1, 0x09, 15, u'\t', kShift}, {Key::Scan(15)}},
       {"Up", {true, 1, 0x26, 72, 0, kGrey}, {Key::Scan(72)}},
