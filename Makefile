@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 SETUP ?= tools/setup.sh
 
-.PHONY: all build run test bench package clean web serve
+.PHONY: all build run test bench package clean web serve windows
 
 all: build
 
@@ -51,6 +51,15 @@ web:
 
 serve: web
 	$(PYTHON) web/serve.py $(WEB_BUILD)/site --port $(PORT)
+
+# The Windows console edition, cross-compiled with mingw-w64: $(WINDOWS_BUILD)/vidorazo.exe and
+# $(WINDOWS_BUILD)/vidorazo-1.0-windows.zip, the program with its licence, README and manual.
+WINDOWS_BUILD ?= build-windows
+windows:
+	@$(SETUP) windows
+	@[ -f $(WINDOWS_BUILD)/CMakeCache.txt ] || cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DVIDORAZO_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 # Release build of the program and the benchmarks in their own folder; prints one table of
 # every figure beside its goal (details of each step in $(BENCH_BUILD)/steps.txt), the web

@@ -1,53 +1,52 @@
-// Entry point: answers the command line, or opens the terminal, plays the run, and reports how
-// it ended.
-#include <cstdio>
-#include <new>
+// The program on a POSIX terminal: the platform the front runs on is the terminal backend,
+// write(2) and signals.
+#include <unistd.h>
+
+#include <csignal>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/answer.h"
-#include "app/command_line.h"
-#include "console/console.h"
+#include "app/platform.h"
+#include "app/program.h"
+#include "console/backend.h"
 #include "console/failure.h"
-#include "flow/driver.h"
 #include "terminal/terminal.h"
+#include "terminal/tty_write.h"
+#include "terminal/write_out.h"
+
+namespace {
+
+class PosixPlatform final : public app::Platform {
+ public:
+  std::unique_ptr<console::Backend> OpenConsole() override { return terminal::OpenTerminal(); }
+
+  bool WriteOut(std::string_view utf8) override {
+    // A reader that went away, or a file that may grow no more (ulimit -f), must give a failed
+    // write, not end the program by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    return terminal::WriteOut(STDOUT_FILENO, utf8);
+  }
+
+  void WriteError(std::string_view utf8) override {
+    terminal::WriteQuietly(STDERR_FILENO, utf8.data(), utf8.size());
+  }
+
+  int EndedBy(int signal) override { terminal::RaiseDefault(signal); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) try {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  const app::CommandLine command = app::ParseCommandLine(arguments);
-  if (command.request != app::Request::kRun) return app::Answer(command);
-
-  int status = 0;
-  int signal = 0;
-  std::string report;
-  try {
-    auto terminal = terminal::OpenTerminal();
-    console::Console console(*terminal);
-    status = flow::RunAnalysis(console);
-  } catch (const console::ConsoleFailure& failure) {
-    status = failure.code();
-    report = failure.what();
-  } catch (const console::SignalEnded& ended) {
-    signal = ended.signal();
-  } catch (const std::bad_alloc&) {
-    status = console::ConsoleFailure::kWriteFailed;
-    report = "al mostrar la pantalla: no queda memoria";
-  } catch (...) {
-    // Whatever else unwinds here must still end with a report and the terminal restored.
-    status = console::ConsoleFailure::kWriteFailed;
-    report = "al mostrar la pantalla: fallo interno";
-  }
-  // The terminal is restored by now, so the report lands on the shell's screen.
-  if (signal != 0) terminal::RaiseDefault(signal);
-  if (!report.empty()) {
-    std::printf("Runtime error %03d %s\n", status, report.c_str());
-    std::fflush(stdout);
-  }
-  return status;
+  PosixPlatform platform;
+  return app::Program(arguments, platform);
 } catch (...) {
-  // Nothing may reach std::terminate: the command line's answers fail here too.
-  std::printf("Runtime error %03d fallo interno\n", console::ConsoleFailure::kWriteFailed);
-  std::fflush(stdout);
+  // Nothing may reach std::terminate, not even from the command line's answers.
+  const std::string line = app::RuntimeErrorLine(console::ConsoleFailure::kWriteFailed, "fallo interno");
+  terminal::WriteQuietly(STDOUT_FILENO, line.data(), line.size());
   return console::ConsoleFailure::kWriteFailed;
 }

@@ -16,31 +16,46 @@ bool SameCellsAndCursor(const Screen& a, const Screen& b) {
 
 }  // namespace
 
-std::string BackendState::Frame(const Screen& screen, WindowSize size, const Capabilities& caps) {
+BackendState::Step BackendState::Next(WindowSize size) {
   if (!FitsScreen(size)) {
     shown_.reset();
     keys_.clear();  // typed at the notice: not for the run
-    if (notice_for_ == size) return "";
+    if (notice_for_ == size) return Step::kNothing;
     notice_for_ = size;
-    return RenderNotice(size, caps);
+    return Step::kNotice;
   }
   notice_for_.reset();
   if (drawn_for_ != size) shown_.reset();  // a window resized unannounced may show anything
   drawn_for_ = size;
+  return Step::kScreen;
+}
+
+std::string BackendState::Frame(const Screen& screen, WindowSize size, const Capabilities& caps) {
+  switch (Next(size)) {
+    case Step::kNothing: return "";
+    case Step::kNotice: return RenderNotice(size, caps);
+    case Step::kScreen: break;
+  }
   console::Frame frame = Render(shown_, screen, caps, size);
   shown_ = frame.after;
   return std::move(frame.bytes);
 }
 
-bool BackendState::CellsChanged(const Screen& screen) {
-  const bool same = cells_shown_.has_value() && SameCellsAndCursor(*cells_shown_, screen);
-  if (!same) cells_shown_ = screen;
-  return !same;
+CellFrame BackendState::Cells(const Screen& screen, WindowSize size) {
+  switch (Next(size)) {
+    case Step::kNothing: return {};
+    case Step::kNotice: return {CellFrame::Kind::kNotice, std::nullopt};
+    case Step::kScreen: break;
+  }
+  if (shown_ && SameCellsAndCursor(shown_->screen, screen)) return {};
+  CellFrame frame{CellFrame::Kind::kScreen, std::nullopt};
+  if (shown_) frame.before = shown_->screen;
+  shown_ = Painted{screen, Pen{}, screen.cursor_row() - 1, screen.cursor_column() - 1};
+  return frame;
 }
 
 void BackendState::RedrawAll() {
   shown_.reset();
-  cells_shown_.reset();
   notice_for_.reset();
 }
 

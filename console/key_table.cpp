@@ -48,7 +48,20 @@ constexpr std::pair<char, std::uint8_t> kKeypad[] = {
     {'t', '4'}, {'u', '5'}, {'v', '6'}, {'w', '7'}, {'x', '8'}, {'y', '9'},
 };
 
-std::uint8_t Pick(const scan::Codes& s, Modifier m) {
+constexpr scan::Codes kEditing[] = {scan::kHome, scan::kUp,   scan::kPageUp,   scan::kLeft,   scan::kRight,
+                                    scan::kEnd,  scan::kDown, scan::kPageDown, scan::kInsert, scan::kDelete};
+
+template <typename K, std::size_t N>
+std::optional<std::uint8_t> Lookup(const Entry<K> (&table)[N], K key, Modifier m) {
+  const auto it =
+      std::find_if(std::begin(table), std::end(table), [&](const auto& e) { return e.key == key; });
+  if (it == std::end(table)) return std::nullopt;
+  return ScanWith(it->scans, m);
+}
+
+}  // namespace
+
+std::uint8_t ScanWith(const scan::Codes& s, Modifier m) {
   const std::uint8_t chosen = m == Modifier::kShift  ? s.shift
                               : m == Modifier::kCtrl ? s.ctrl
                               : m == Modifier::kAlt  ? s.alt
@@ -56,15 +69,11 @@ std::uint8_t Pick(const scan::Codes& s, Modifier m) {
   return chosen ? chosen : s.plain;
 }
 
-template <typename K, std::size_t N>
-std::optional<std::uint8_t> Lookup(const Entry<K> (&table)[N], K key, Modifier m) {
-  const auto it =
-      std::find_if(std::begin(table), std::end(table), [&](const auto& e) { return e.key == key; });
-  if (it == std::end(table)) return std::nullopt;
-  return Pick(it->scans, m);
+std::optional<scan::Codes> EditingKey(std::uint8_t plain) {
+  for (const scan::Codes& codes : kEditing)
+    if (codes.plain == plain) return codes;
+  return std::nullopt;
 }
-
-}  // namespace
 
 Modifier FromXtermParameter(int parameter) {
   const int bits = parameter - 1;

@@ -4,10 +4,19 @@
 #include <cstdint>
 #include <optional>
 
+#include "console/scan_codes.h"
+
 namespace console::keys {
 
 // Which modifier decides the scan code when several are held: Ctrl, then Alt, then Shift.
 enum class Modifier : std::uint8_t { kNone, kShift, kCtrl, kAlt };
+
+// The code of `codes` for `modifier`; the plain one where the PC has none for the combination.
+std::uint8_t ScanWith(const scan::Codes& codes, Modifier modifier);
+
+// The cursor or editing key (Home, Up, ... Delete) whose code alone is `plain`, as a keyboard
+// that reports PC scan codes gives it; nullopt for any other code.
+std::optional<scan::Codes> EditingKey(std::uint8_t plain);
 
 // The modifier of an xterm parameter (2 Shift, 3 Alt, 5 Ctrl, ... as 1 + a bit mask).
 Modifier FromXtermParameter(int parameter);

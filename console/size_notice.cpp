@@ -46,20 +46,27 @@ std::vector<std::string> NoticeText(WindowSize size) {
           "Pulse Ctrl-C para salir."};
 }
 
-std::string RenderNotice(WindowSize size, const Capabilities& caps) {
-  std::string out = caps.sgr0 + caps.clear;
-  if (size.rows < 1 || size.columns < 1) return out;
-  std::vector<std::u32string> lines;
+std::vector<std::u32string> NoticeRows(WindowSize size) {
+  std::vector<std::u32string> rows;
+  if (size.rows < 1 || size.columns < 1) return rows;
   for (const std::string& paragraph : NoticeText(size)) {
     for (const std::string& line : WordWrapped(paragraph, size.columns, LongWord::kCut))
-      lines.push_back(Decode(line));
+      rows.push_back(Decode(line));
   }
-  for (int row = 0; row < size.rows && row < static_cast<int>(lines.size()); ++row) {
-    std::u32string line = lines[row];
-    if (row == size.rows - 1 && static_cast<int>(line.size()) >= size.columns) line.resize(size.columns - 1);
-    if (line.empty()) continue;
-    out += caps.cup(row, 0);
-    for (char32_t cp : line) AppendUtf8(cp, out);
+  if (static_cast<int>(rows.size()) >= size.rows) {
+    rows.resize(size.rows);
+    if (static_cast<int>(rows.back().size()) >= size.columns) rows.back().resize(size.columns - 1);
+  }
+  return rows;
+}
+
+std::string RenderNotice(WindowSize size, const Capabilities& caps) {
+  std::string out = caps.sgr0 + caps.clear;
+  const std::vector<std::u32string> rows = NoticeRows(size);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    if (rows[row].empty()) continue;
+    out += caps.cup(static_cast<int>(row), 0);
+    for (char32_t cp : rows[row]) AppendUtf8(cp, out);
   }
   return out;
 }

@@ -20,8 +20,11 @@ WindowSize SizeOrAssumed(WindowSize reported, const char* lines, const char* col
 // The notice text for a window of `size`, before it is fitted: paragraphs, each on new lines.
 std::vector<std::string> NoticeText(WindowSize size);
 
-// Clears the window and writes the notice word-wrapped into it, as much as fits; the last cell
-// of the window is never written, so nothing scrolls.
+// The notice's rows for a window of `size`, from the top: word-wrapped, as many as fit, the
+// last cell of the window left out so that nothing scrolls. For a display that takes cells.
+std::vector<std::u32string> NoticeRows(WindowSize size);
+
+// Clears the window and writes NoticeRows into it.
 std::string RenderNotice(WindowSize size, const Capabilities& caps);
 
 }  // namespace console

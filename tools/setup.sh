@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The Debian packages each task needs, in one list that make run, make test, make web and
-# .ci/run all go through: installs the missing ones with apt-get (through sudo when not root),
-# or says exactly what to run when it cannot.
+# The Debian packages each task needs, in one list that make run, make test, make web,
+# make windows and .ci/run all go through: installs the missing ones with apt-get (through sudo
+# when not root), or says exactly what to run when it cannot.
 # Usage: tools/setup.sh PROFILE...      install what the profiles need
 #        tools/setup.sh --list PROFILE...  print their packages, one a line
-# Profiles: run, package, test, bench, pictures, fuzz, style, web, ci.
+# Profiles: run, package, test, bench, pictures, fuzz, style, web, windows, ci.
 set -euo pipefail
 
 # Each profile: its own packages, and the profiles it builds on (written as @name).
@@ -19,21 +19,24 @@ profile_packages() {
     # tools' own tests (pyte for the byte counts, PIL and the font for the pictures), the manual
     # page and the Debian package (lintian, hardening-check), and the web edition in Chromium.
     test) echo @package libgtest-dev tmux python3 python3-pyte python3-pil fonts-dejavu-core valgrind \
-      man-db groff-base lintian devscripts @web ;;
+      man-db groff-base lintian devscripts @web @windows ;;
     bench) echo @run libbenchmark-dev python3 python3-pyte time ;;
     pictures) echo @run tmux python3 python3-pil fonts-dejavu-core ;;
     fuzz) echo @run clang libclang-rt-dev ;;
     style) echo @run clang-format clang-tidy ;;
     web) echo @run emscripten nodejs chromium chromium-driver python3-selenium fonts-dejavu-web \
       python3-fonttools ;;
+    # `make windows`: vidorazo.exe cross-compiled with mingw-w64, its zip with the manual as text,
+    # and Wine, which its tests run it under.
+    windows) echo @run g++-mingw-w64-x86-64-posix wine wine64 zip man-db groff-base ;;
     # What .ci/run runs.
-    ci) echo @test @bench @pictures @fuzz @style @web ;;
+    ci) echo @test @bench @pictures @fuzz @style @web @windows ;;
     *) return 1 ;;
   esac
 }
 
 usage() {
-  echo "usage: tools/setup.sh [--list] PROFILE...   (profiles: run, package, test, bench, pictures, fuzz, style, web, ci)" >&2
+  echo "usage: tools/setup.sh [--list] PROFILE...   (profiles: run, package, test, bench, pictures, fuzz, style, web, windows, ci)" >&2
   exit 2
 }
 

@@ -110,4 +110,32 @@ TEST(BackendState, KeysGoInOrderAndThoseAtTheNoticeAreDropped) {
   EXPECT_EQ(d.TakeAll(), std::vector<Key>{Key::Char('e')});
 }
 
+// A display of cells gets the same decisions: what it shows, to write only what differs, or the
+// notice once per size; every time it cannot know what it shows, nothing to compare with.
+TEST(BackendState, ADisplayOfCellsIsToldWhatItShowsOrToShowTheNotice) {
+  using Kind = console::CellFrame::Kind;
+  Display d;
+  const auto expect = [&](WindowSize size, Kind kind, std::optional<Screen> before, const char* when) {
+    const console::CellFrame frame = d.state.Cells(d.screen, size);
+    EXPECT_EQ(frame.kind, kind) << when;
+    EXPECT_EQ(frame.before.has_value(), before.has_value()) << when;
+    if (frame.before && before) {
+      EXPECT_TRUE(frame.before->at(1, 1) == before->at(1, 1) && frame.before->at(2, 1) == before->at(2, 1))
+          << when;
+    }
+  };
+  expect(kLarge, Kind::kScreen, std::nullopt, "the first frame");
+  const Screen first = d.screen;
+  d.screen.Put('A');
+  expect(kLarge, Kind::kScreen, first, "after a change");
+  expect(kSmall, Kind::kNotice, std::nullopt, "a small window");
+  d.state.AddKeys({Key::Char('x')});
+  expect(kSmall, Kind::kNothing, std::nullopt, "the notice again");
+  EXPECT_EQ(d.state.TakeKey(), std::nullopt);
+  expect(kLarge, Kind::kScreen, std::nullopt, "large again");
+  expect({40, 120}, Kind::kScreen, std::nullopt, "another size");
+  d.state.RedrawAll();
+  expect({40, 120}, Kind::kScreen, std::nullopt, "after RedrawAll");
+}
+
 }  // namespace

@@ -490,6 +490,16 @@ TEST(SizeNotice, FitsAnyWindowWithoutWritingItsLastCell) {
     const std::string bytes = console::RenderNotice({c.rows, c.columns}, Ansi(256));
     ASSERT_EQ(term.Play(bytes), "") << c.columns << "x" << c.rows;
     EXPECT_FALSE(term.at(c.rows - 1, c.columns - 1).written) << c.columns << "x" << c.rows;
+    // The same rows as a display of cells gets them.
+    const std::vector<std::u32string> rows = console::NoticeRows({c.rows, c.columns});
+    ASSERT_LE(static_cast<int>(rows.size()), c.rows) << c.columns << "x" << c.rows;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const bool last = static_cast<int>(r) == c.rows - 1;
+      EXPECT_LE(static_cast<int>(rows[r].size()), c.columns - (last ? 1 : 0)) << c.columns << "x" << c.rows;
+      for (std::size_t col = 0; col < rows[r].size(); ++col)
+        EXPECT_EQ(rows[r][col], term.at(static_cast<int>(r), static_cast<int>(col)).glyph)
+            << c.columns << "x" << c.rows << " at " << r << "," << col;
+    }
   }
 }
 

@@ -111,7 +111,7 @@ run_case 0 "" run
 [ "$status" = 1 ] && grep -q "could not install" <<<"$out" || fail "apt-get failing: status $status, out: $out"
 
 # A wider profile holds each narrower one it builds on, and an unknown one is refused.
-for pair in "test run" "test package" "ci test" "ci bench" "ci style" "ci fuzz" "ci pictures" "web run"; do
+for pair in "test run" "test package" "ci test" "ci bench" "ci style" "ci fuzz" "ci pictures" "web run" "test windows" "windows run"; do
   read -r wide narrow <<<"$pair"
   missing=$(comm -13 <("$setup" --list "$wide" | sort) <("$setup" --list "$narrow" | sort))
   [ -z "$missing" ] || fail "profile $wide lacks, from $narrow: $missing"

@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 fresh_copy() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree"
-  (cd "$root" && cp -r --parents CMakeLists.txt console terminal numerology pages flow reading app web tests/style \
+  (cd "$root" && cp -r --parents CMakeLists.txt console terminal windows numerology pages flow reading app web tests/style \
     "$work/tree")
 }
 check() { "$work/tree/tests/style/check_layers.sh" "$work/tree"; }
@@ -31,6 +31,8 @@ cases=(
   "console/renderer.cpp|1|#include <curses.h>|console/renderer.cpp:2: includes <curses.h>"
   "terminal/tty_write.cpp|1|#include \"flow/driver.h\"|terminal/tty_write.cpp:2: includes \"flow/...\""
   "app/main.cpp|1|#include \"web/page.h\"|app/main.cpp:2: includes \"web/...\""
+  "windows/cells.cpp|1|#include \"flow/driver.h\"|windows/cells.cpp:2: includes \"flow/...\""
+  "app/program.cpp|1|#include \"windows/text.h\"|app/program.cpp:2: includes \"windows/...\""
   "CMakeLists.txt|1|target_link_libraries(vidorazo_numerology PUBLIC vidorazo_console)|vidorazo_numerology links vidorazo_console but includes none"
   "pages/frame.cpp|1|#include \"flow/driver.h\"|pages/frame.cpp:2: includes \"flow/...\""
   "CMakeLists.txt|1|target_link_libraries(vidorazo_console PRIVATE PkgConfig::NCURSESW)|vidorazo_console links ncurses"
@@ -59,12 +61,14 @@ done
 # programs are checked as every other layer's library is.
 edits=(
   "CMakeLists.txt|s/(vidorazo_pages PUBLIC vidorazo_numerology /(vidorazo_pages PUBLIC /|vidorazo_pages includes numerology's headers but does not link"
-  "CMakeLists.txt|s/(vidorazo_app PUBLIC vidorazo_reading vidorazo_terminal vidorazo_console)/(vidorazo_app PUBLIC vidorazo_reading)/|vidorazo_app includes terminal's headers but does not link"
+  "CMakeLists.txt|s/(vidorazo_app PUBLIC vidorazo_reading vidorazo_flow vidorazo_console)/(vidorazo_app PUBLIC vidorazo_reading vidorazo_console)/|vidorazo_app includes flow's headers but does not link"
   "CMakeLists.txt|s/(vidorazo PRIVATE vidorazo_app /(vidorazo PRIVATE /|vidorazo includes app's headers but does not link vidorazo_app"
   "CMakeLists.txt|s/(vidorazo PRIVATE vidorazo_app /(vidorazo PRIVATE vidorazo_app vidorazo_reading /|vidorazo links vidorazo_reading but includes none"
   "CMakeLists.txt|s/(vidorazo PRIVATE vidorazo_app /(vidorazo PRIVATE PkgConfig::NCURSESW vidorazo_app /|vidorazo links ncurses"
   "CMakeLists.txt|s/^vidorazo_library(vidorazo_app app)/add_library(vidorazo_app STATIC app\/command_line.cpp app\/answer.cpp)/|app/answer.cpp: neither vidorazo_library(vidorazo_app app) nor an add_executable builds it"
   "CMakeLists.txt|s/^add_executable(vidorazo app\/main.cpp)/add_executable(vidorazo \${program})/|app/main.cpp: neither"
+  # The Windows edition's program, built only when cross-compiling, is checked all the same.
+  "CMakeLists.txt|s/(vidorazo_exe PRIVATE vidorazo_app vidorazo_windows /(vidorazo_exe PRIVATE vidorazo_app /|vidorazo_exe includes windows's headers but does not link vidorazo_windows"
   # The web edition's programs, from a folder with no library of its own.
   "web/CMakeLists.txt|s/(vidorazo_web PRIVATE vidorazo_reading vidorazo_flow vidorazo_numerology vidorazo_console)/(vidorazo_web PRIVATE vidorazo_reading vidorazo_flow vidorazo_numerology)/|vidorazo_web includes console's headers but does not link"
   "web/CMakeLists.txt|s/(glyph_list PRIVATE vidorazo_console)/(glyph_list PRIVATE vidorazo_console vidorazo_pages)/|glyph_list links vidorazo_pages but includes none"
@@ -99,12 +103,12 @@ expect_report "a second program" "vidorazo_reader includes flow's headers but do
 # A folder of sources the table does not know is a failure, not a folder left unchecked; a row
 # for it makes it a layer like the others.
 fresh_copy
-mkdir "$work/tree/windows"
-printf '#include "pages/frame.h"\n' >"$work/tree/windows/console_backend.cpp"
+mkdir "$work/tree/macos"
+printf '#include "pages/frame.h"\n' >"$work/tree/macos/console_backend.cpp"
 expect_report "a folder with no row" \
-  "windows/console_backend.cpp: windows holds C++ sources but has no row in the folder table"
-sed -i '/^app  /a windows     system    windows console' "$work/tree/tests/style/project_sources.sh"
-expect_report "a folder with a row" 'windows/console_backend.cpp:1: includes "pages/...": windows may include only'
+  "macos/console_backend.cpp: macos holds C++ sources but has no row in the folder table"
+sed -i '/^app  /a macos       system    macos console' "$work/tree/tests/style/project_sources.sh"
+expect_report "a folder with a row" 'macos/console_backend.cpp:1: includes "pages/...": macos may include only'
 fresh_copy
 printf 'int x;\n' >"$work/tree/stray.h"
 expect_report "a source at the root" "stray.h: the source root holds C++ sources but has no row"

@@ -15,6 +15,7 @@ pages       portable  pages console numerology
 flow        portable  flow pages numerology console
 reading     portable  reading flow pages numerology console
 terminal    system    terminal console
+windows     system    windows app console
 web         system    web reading flow pages numerology console
 app         system    app terminal reading flow pages numerology console
 bench       none

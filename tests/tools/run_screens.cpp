@@ -1,13 +1,14 @@
 // Plays one scripted run in the console model and writes what it showed, screen by screen,
 // for the end-to-end tests to compare a real terminal with.
 //
-//   run_screens DIR [NAME [DATE [ANSWER]]]     (defaults: JUAN PEREZ, 25/12/1960, S)
+//   run_screens [--cursors FILE] DIR [NAME [DATE [ANSWER]]]   (defaults: JUAN PEREZ, 25/12/1960, S)
 //
 // DIR/01.txt, 02.txt, ... hold 25 UTF-8 lines each, trailing blanks trimmed: the title screen
 // at its key wait; the introduction screen when the name is about to be typed, and again when
 // the date is (a date shorter than eight characters is followed by the empty lines the entry
 // then asks for); every page at its key wait (ANSWER, one character, is the key at the
 // missing-numbers page, a blank every other key); last, the closing screen as the run left it.
+// FILE, when asked for, has a line for each of them: where the cursor is, as COLUMN,ROW from 1,1.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -58,11 +59,30 @@ void WriteScreen(const console::Screen& screen, const std::filesystem::path& fil
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
+// "--cursors FILE" before the other arguments: FILE, the arguments then left as if it were not
+// there; "" without it.
+std::string TakeCursorsOption(int& argc, char**& argv) {
+  if (argc <= 2 || std::string(argv[1]) != "--cursors") return "";
+  std::string file = argv[2];
+  argv[2] = argv[0];
+  argc -= 2;
+  argv += 2;
+  return file;
+}
+
+void WriteCursors(const std::vector<const console::Screen*>& shown, const std::string& file) {
+  std::ofstream cursors(file);
+  for (const console::Screen* screen : shown)
+    cursors << screen->cursor_column() << ',' << screen->cursor_row() << '\n';
+  if (!cursors.flush()) throw std::runtime_error("cannot write " + file);
+}
+
 }  // namespace
 
 static int PlayAndWrite(int argc, char** argv) {
+  const std::string cursors_file = TakeCursorsOption(argc, argv);
   if (argc < 2 || argc > 5) {
-    std::fprintf(stderr, "usage: %s DIR [NAME [DATE [ANSWER]]]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--cursors FILE] DIR [NAME [DATE [ANSWER]]]\n", argv[0]);
     return 2;
   }
   const std::filesystem::path dir = argv[1];
@@ -108,6 +128,7 @@ static int PlayAndWrite(int argc, char** argv) {
     const std::string number = std::to_string(i + 1);
     WriteScreen(*shown[i], dir / ((number.size() < 2 ? "0" : "") + number + ".txt"));
   }
+  if (!cursors_file.empty()) WriteCursors(shown, cursors_file);
   if (keys.keys_left() != 0) {
     std::fprintf(stderr, "the run left %zu keys unread\n", keys.keys_left());
     return 1;

@@ -1,11 +1,11 @@
-#include "app/write_out.h"
+#include "terminal/write_out.h"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace app {
+namespace terminal {
 
 bool WriteOut(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -24,4 +24,4 @@ bool WriteOut(int fd, std::string_view bytes) {
   return true;
 }
 
-}  // namespace app
+}  // namespace terminal

@@ -1,4 +1,4 @@
-#include "app/write_out.h"
+#include "terminal/write_out.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST(WriteOut, WaitsForAReaderThatStartsLateOnANonBlockingPipe) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     got = ReadAll(pipe.read_fd);
   });
-  EXPECT_TRUE(app::WriteOut(pipe.write_fd, text));
+  EXPECT_TRUE(terminal::WriteOut(pipe.write_fd, text));
   close(pipe.write_fd);
   pipe.write_fd = -1;
   reader.join();
@@ -61,7 +61,7 @@ TEST(WriteOut, AReaderGoneIsAFailedWrite) {
   struct sigaction previous {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &previous);
-  EXPECT_FALSE(app::WriteOut(pipe.write_fd, "x"));
+  EXPECT_FALSE(terminal::WriteOut(pipe.write_fd, "x"));
   sigaction(SIGPIPE, &previous, nullptr);
 }
 

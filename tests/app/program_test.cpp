@@ -1,0 +1,78 @@
+#include "app/program.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/failure.h"
+#include "support/scripted_keyboard.h"
+
+namespace {
+
+// A platform that records what the front asks of it; its console is a scripted keyboard whose
+// script runs out, or one that throws as its owner asks.
+class FakePlatform final : public app::Platform {
+ public:
+  std::unique_ptr<console::Backend> OpenConsole() override {
+    if (signal != 0) throw console::SignalEnded(signal);
+    auto keyboard = std::make_unique<testing_support::ScriptedKeyboard>();
+    keyboard->Press(console::Key::Char(' '));
+    return keyboard;
+  }
+  bool WriteOut(std::string_view utf8) override {
+    out += utf8;
+    return out_works;
+  }
+  void WriteError(std::string_view utf8) override { error += utf8; }
+  int EndedBy(int s) override {
+    ended_by = s;
+    return 128 + s;
+  }
+
+  int signal = 0;
+  bool out_works = true;
+  std::string out, error;
+  int ended_by = 0;
+};
+
+int Play(FakePlatform& platform, std::vector<std::string_view> arguments) {
+  return app::Program(arguments, platform);
+}
+
+TEST(Program, AnswersOnStandardOutputAndAWrongLineOnStandardError) {
+  FakePlatform version;
+  EXPECT_EQ(Play(version, {"--version"}), 0);
+  EXPECT_EQ(version.out, "vidorazo 1.0\n");
+  EXPECT_EQ(version.error, "");
+
+  FakePlatform wrong;
+  EXPECT_EQ(Play(wrong, {"--no-such-option"}), 2);
+  EXPECT_EQ(wrong.out, "");
+  EXPECT_NE(wrong.error.find("--no-such-option"), std::string::npos) << wrong.error;
+
+  FakePlatform full;
+  full.out_works = false;
+  EXPECT_EQ(Play(full, {"--texto", "JUAN PEREZ", "25/12/1960"}), 101);
+  EXPECT_EQ(full.error, "Runtime error 101 al escribir en la salida estándar\n");
+}
+
+// The scripted keyboard runs out after the title screen, as a keyboard that went away would.
+TEST(Program, AFailedConsoleIsReportedOnStandardOutputWithItsStatus) {
+  FakePlatform platform;
+  EXPECT_EQ(Play(platform, {}), 100);
+  EXPECT_EQ(platform.out, "Runtime error 100 al leer el teclado\n");
+  EXPECT_EQ(platform.ended_by, 0);
+}
+
+TEST(Program, ARunEndedByASignalEndsAsThePlatformSays) {
+  FakePlatform platform;
+  platform.signal = 15;
+  EXPECT_EQ(Play(platform, {}), 143);
+  EXPECT_EQ(platform.ended_by, 15);
+  EXPECT_EQ(platform.out, "");
+}
+
+}  // namespace

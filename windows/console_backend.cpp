@@ -1,0 +1,185 @@
+#include "windows/console_backend.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/backend_state.h"
+#include "console/failure.h"
+#include "windows/console_modes.h"
+#include "windows/ctrl_events.h"
+#include "windows/key_events.h"
+#include "windows/screen_buffer.h"
+
+namespace windows {
+namespace {
+
+using console::ConsoleFailure;
+
+const char* const kReadPlace = "al leer el teclado";
+const char* const kWritePlace = "al escribir en la pantalla";
+// No event tells of every resize (Wine's console sends none): the size is asked again this often.
+constexpr DWORD kSizeCheckMs = 1000;
+constexpr std::size_t kEventsAtOnce = 128;
+
+HANDLE CheckedIn() {
+  HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mode = 0;
+  if (in == INVALID_HANDLE_VALUE || !GetConsoleMode(in, &mode))
+    throw ConsoleFailure(ConsoleFailure::kReadFailed, "al leer el teclado: la entrada no es una consola");
+  return in;
+}
+
+HANDLE CheckedOut() {
+  HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (out == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(out, &info))
+    throw ConsoleFailure(ConsoleFailure::kWriteFailed,
+                         "al escribir en la pantalla: la salida no es una consola");
+  return out;
+}
+
+KeyEvent FromRecord(const KEY_EVENT_RECORD& r) {
+  return KeyEvent{r.bKeyDown != FALSE, r.wRepeatCount,      r.wVirtualKeyCode,
+                  r.wVirtualScanCode,  r.uChar.UnicodeChar, r.dwControlKeyState};
+}
+
+static_assert(kLeftAltPressed == LEFT_ALT_PRESSED && kRightAltPressed == RIGHT_ALT_PRESSED &&
+              kLeftCtrlPressed == LEFT_CTRL_PRESSED && kRightCtrlPressed == RIGHT_CTRL_PRESSED &&
+              kShiftPressed == SHIFT_PRESSED && kVirtualEscape == VK_ESCAPE && kVirtualCancel == VK_CANCEL &&
+              kVirtualF1 == VK_F1 && kVirtualF12 == VK_F12);
+
+bool HasCtrlC(const std::vector<console::Key>& keys) {
+  return std::any_of(keys.begin(), keys.end(),
+                     [](const console::Key& key) { return key.ch == console::kCtrlC; });
+}
+
+class ConsoleBackend final : public console::Backend {
+ public:
+  ConsoleBackend()
+      : in_(CheckedIn()), out_(CheckedOut()), modes_(in_, out_), buffer_(out_, modes_.attributes()) {
+    modes_.Raw();
+    restored_ = false;
+  }
+
+  // Unwinding, the run did not reach its closing notice.
+  ~ConsoleBackend() override { Restore(std::uncaught_exceptions() > 0); }
+
+  void Show(const console::Screen& screen) override {
+    EndIfAsked();
+    const SMALL_RECT window = Window();
+    // A window scrolled elsewhere in the buffer shows other cells: drawn whole there.
+    if (window.Left != origin_.X || window.Top != origin_.Y) state_.RedrawAll();
+    origin_ = COORD{window.Left, window.Top};
+    const console::WindowSize size{window.Bottom - window.Top + 1, window.Right - window.Left + 1};
+    const console::CellFrame frame = state_.Cells(screen, size);
+    switch (frame.kind) {
+      case console::CellFrame::Kind::kNothing: break;
+      case console::CellFrame::Kind::kNotice:
+        if (!buffer_.DrawNotice(window, size)) Fail();
+        break;
+      case console::CellFrame::Kind::kScreen:
+        if (!buffer_.Draw(window, frame.before, screen)) Fail();
+        break;
+    }
+  }
+
+  console::Key WaitKey(const console::Screen& screen) override {
+    for (;;) {
+      Show(screen);
+      if (const std::optional<console::Key> key = state_.TakeKey()) return *key;
+      AwaitInput();
+    }
+  }
+
+ private:
+  SMALL_RECT Window() {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(out_, &info)) Fail();
+    return info.srWindow;
+  }
+
+  void AwaitInput() {
+    const HANDLE handles[2] = {in_, CtrlEvents::wake()};
+    const DWORD woke = WaitForMultipleObjects(2, handles, FALSE, kSizeCheckMs);
+    if (woke != WAIT_OBJECT_0 && woke != WAIT_OBJECT_0 + 1 && woke != WAIT_TIMEOUT)
+      throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
+    std::vector<console::Key> keys;
+    if (woke == WAIT_OBJECT_0) ReadKeys(keys);
+    // Ctrl-C sent as an event (and Ctrl-Break, always one) is the key Ctrl-C, after those typed.
+    keys.insert(keys.end(), static_cast<std::size_t>(CtrlEvents::TakeInterrupts()),
+                console::Key::Char(console::kCtrlC));
+    // At the notice the run takes no key, so Ctrl-C is the way out, as an interrupt would be.
+    if (state_.notice_up() && HasCtrlC(keys)) End(SIGINT);
+    state_.AddKeys(keys);
+  }
+
+  void ReadKeys(std::vector<console::Key>& keys) {
+    DWORD count = 0;
+    if (!GetNumberOfConsoleInputEvents(in_, &count))
+      throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
+    if (count == 0) return;
+    std::array<INPUT_RECORD, kEventsAtOnce> records;
+    DWORD read = 0;
+    if (!ReadConsoleInputW(in_, records.data(), std::min<DWORD>(count, kEventsAtOnce), &read))
+      throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
+    for (DWORD i = 0; i < read; ++i) {
+      if (records[i].EventType == KEY_EVENT) AppendKeys(FromRecord(records[i].Event.KeyEvent), keys);
+      if (records[i].EventType == WINDOW_BUFFER_SIZE_EVENT) state_.RedrawAll();
+    }
+  }
+
+  void EndIfAsked() {
+    if (const int signal = CtrlEvents::ending()) End(signal);
+  }
+
+  [[noreturn]] void End(int signal) {
+    Restore();
+    throw console::SignalEnded(signal);
+  }
+
+  [[noreturn]] void Fail() {
+    Restore();  // as far as it can: from the constructor no destructor will
+    throw ConsoleFailure(ConsoleFailure::kWriteFailed, kWritePlace);
+  }
+
+  // The closing notice keeps the cursor where it ends; any other way out leaves it on a line of
+  // its own below the screen, so that what the shell writes next does not land in the drawing.
+  void Restore(bool below_screen = true) noexcept {
+    if (restored_) return;
+    restored_ = true;
+    modes_.Restore();
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (below_screen && GetConsoleScreenBufferInfo(out_, &info)) {
+      // The drawing's last row, or the window's in a window too small for it.
+      const SMALL_RECT& window = info.srWindow;
+      const SHORT last =
+          std::min<SHORT>(window.Bottom, static_cast<SHORT>(window.Top + console::Screen::kRows - 1));
+      SetConsoleCursorPosition(out_, COORD{window.Left, last});
+      DWORD written = 0;
+      WriteConsoleW(out_, L"\r\n", 2, &written, nullptr);
+    }
+    CtrlEvents::Restored();
+  }
+
+  HANDLE in_;
+  HANDLE out_;
+  ConsoleModes modes_;
+  ScreenBuffer buffer_;
+  CtrlEvents ctrl_;
+  bool restored_ = true;
+  COORD origin_{-1, -1};  // the window's top left in the buffer at the last frame
+  console::BackendState state_;
+};
+
+}  // namespace
+
+std::unique_ptr<console::Backend> OpenConsole() { return std::make_unique<ConsoleBackend>(); }
+
+}  // namespace windows
