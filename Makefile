@@ -26,7 +26,7 @@ run:
 # has just installed is found.
 test:
 	@$(SETUP) test
-	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON -DVIDORAZO_WEB=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON -DVIDORAZO_WEB=ON -DVIDORAZO_WINDOWS=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
@@ -58,7 +58,7 @@ WINDOWS_BUILD ?= build-windows
 windows:
 	@$(SETUP) windows
 	@[ -f $(WINDOWS_BUILD)/CMakeCache.txt ] || cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	  -DCMAKE_BUILD_TYPE=Release -DVIDORAZO_TESTS=OFF $(CMAKE_FLAGS)
+	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 # Release build of the program and the benchmarks in their own folder; prints one table of

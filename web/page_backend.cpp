@@ -38,6 +38,8 @@ namespace {
 using console::Screen;
 
 constexpr int kCells = Screen::kColumns * Screen::kRows;
+// The page's display is always exactly the console's size: it never needs the notice.
+constexpr console::WindowSize kPageSize{Screen::kRows, Screen::kColumns};
 
 void GiveGlyphs() {
   const std::string text = cp437::AllGlyphsUtf8();
@@ -49,7 +51,7 @@ class PageBackend final : public console::Backend {
   PageBackend() { GiveGlyphs(); }
 
   void Show(const Screen& screen) override {
-    if (!state_.CellsChanged(screen)) return;
+    if (state_.Cells(screen, kPageSize).kind != console::CellFrame::Kind::kScreen) return;
     std::size_t at = 0;
     for (int row = 1; row <= Screen::kRows; ++row) {
       for (int column = 1; column <= Screen::kColumns; ++column) {

@@ -75,22 +75,23 @@ TEST(BackendState, AFrameForANewSizeIsDrawnWhole) {
   EXPECT_EQ(d.Frame(kLarge), d.Whole());
 }
 
-// The page's display: handed the cells when a cell or the cursor changed, not for a change of
+// A display of cells is handed a screen when a cell or the cursor changed, not for a change of
 // the current colours alone, and again after a redraw.
 TEST(BackendState, CellsAreHandedOverWhenACellOrTheCursorChanged) {
   Display d;
-  EXPECT_TRUE(d.state.CellsChanged(d.screen));
-  EXPECT_FALSE(d.state.CellsChanged(d.screen));
+  const auto handed = [&d] { return d.state.Cells(d.screen, kLarge).kind == console::CellFrame::Kind::kScreen; };
+  EXPECT_TRUE(handed());
+  EXPECT_FALSE(handed());
   d.screen.SetForeground(7);
-  EXPECT_FALSE(d.state.CellsChanged(d.screen));
+  EXPECT_FALSE(handed());
   d.screen.MoveCursor(1, 1);
   d.screen.Put('*');  // the same glyph in another colour, the cursor back where it was
-  EXPECT_TRUE(d.state.CellsChanged(d.screen));
-  EXPECT_FALSE(d.state.CellsChanged(d.screen));
+  EXPECT_TRUE(handed());
+  EXPECT_FALSE(handed());
   d.screen.MoveCursor(40, 25);
-  EXPECT_TRUE(d.state.CellsChanged(d.screen));
+  EXPECT_TRUE(handed());
   d.state.RedrawAll();
-  EXPECT_TRUE(d.state.CellsChanged(d.screen));
+  EXPECT_TRUE(handed());
 }
 
 TEST(BackendState, KeysGoInOrderAndThoseAtTheNoticeAreDropped) {

@@ -4,7 +4,7 @@
 # - built twice, in different folders at different times, with another time zone, umask and
 #   locale: the first with its tests in dh_auto_test, the second with DEB_BUILD_OPTIONS=nocheck
 #   and the nocheck profile, which builds and runs no test; the .deb files are byte-identical;
-# - neither build goes near the web edition;
+# - neither build goes near the web or the Windows edition;
 # - lintian --pedantic on the .changes (source and binaries) with no error or warning;
 # - what the package declares and holds, and hardening-check on its program, whose hardening
 #   options are those a plain cmake build given no flags gets;
@@ -43,6 +43,7 @@ mkdir -p "$scratch/elsewhere"
 say "built with nocheck, no test built or run"
 for log in "$first.log" "$second.log"; do
   ! grep -Eiq '\bnpm\b|emcmake|web_edition|em\+\+' "$log" || fail "a package build reached for the web edition: $(grep -Ei '\bnpm\b|emcmake|web_edition|em\+\+' "$log" | head -3)"
+  ! grep -Eq 'mingw|windows_edition|\bwine\b' "$log" || fail "a package build reached for the Windows edition: $(grep -E 'mingw|windows_edition|\bwine\b' "$log" | head -3)"
 done
 
 # Byte-identical, one by one.
