@@ -25,6 +25,7 @@ import os
 import statistics
 import subprocess
 import sys
+import urllib.parse
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "web"))
@@ -38,6 +39,9 @@ PHONE = (412, 823)
 NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
 CPU_SLOWDOWN = 4
 
+# Resolves once the site's service worker is active, with its copy of the site kept.
+KEPT = """const done = arguments[arguments.length - 1];
+navigator.serviceWorker.ready.then(() => done(true), (error) => done('error: ' + error.message));"""
 TRANSFERRED = """return [performance.getEntriesByType('navigation')[0]]
     .concat(performance.getEntriesByType('resource')).reduce((n, e) => n + e.transferSize, 0);"""
 
@@ -58,9 +62,15 @@ def task_ms(page):
 
 
 def visit(page, url, cached):
-    """One navigation from a blank page: (ms to the first screen, main-thread ms, bytes)."""
+    """One navigation from a blank page: (ms to the first screen, main-thread ms, bytes). A first
+    visit finds nothing of the site kept: neither in the browser's cache nor by its service
+    worker, which would otherwise serve it with no bytes sent."""
     page.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": not cached})
     page.driver.get("about:blank")
+    if not cached:
+        parts = urllib.parse.urlsplit(url)
+        page.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                    {"origin": "%s://%s" % (parts.scheme, parts.netloc), "storageTypes": "all"})
     before = task_ms(page)
     if page.open(url) != "waiting":
         raise SystemExit("web_bench: the page did not start: %s" % page.message())
@@ -91,10 +101,15 @@ def measure(site_dir, work, runs, question=None):
     """The first and second visits' (ms, main-thread ms, bytes), the keys' times, and the place of
     the run's question, over `runs` rounds."""
     first, second, keys = [], [], []
+    kept = os.path.isfile(os.path.join(site_dir, "sw.js"))
     with browser.Site(site_dir) as site, phone(work) as page:
         page.open(site.url)  # the first start of a browser profile is not what a visitor waits for
         for _ in range(runs):
             first.append(visit(page, site.url, cached=False))
+            if kept:  # a second visit comes once the first has kept the site, as a visitor's would
+                done = page.driver.execute_async_script(KEPT)
+                if done is not True:
+                    raise SystemExit("web_bench: the site was not kept: %s" % done)
             second.append(visit(page, site.url, cached=True))
             times, question = play(page, question)
             keys += times
