@@ -64,9 +64,12 @@ windows:
 # Release build of the program and the benchmarks in their own folder; prints one table of
 # every figure beside its goal (details of each step in $(BENCH_BUILD)/steps.txt), the web
 # edition's in headless Chromium among them when emscripten and Chromium are there.
-# WEB_REFERENCE=SITE measures another build of the site beside it (the edition drawn by xterm.js,
-# say); LIGHTHOUSE=COMMAND adds Lighthouse's scores (npm's lighthouse, for this bench only).
+# The web times are judged against a reference site measured in the same run: WEB_REFERENCE=SITE,
+# or else the edition drawn by xterm.js, built from git history into $(BENCH_BUILD)/web-reference
+# (left out, with a note, without the history or npm). LIGHTHOUSE=COMMAND adds Lighthouse's
+# scores (npm's lighthouse, for this bench only).
 BENCH_BUILD ?= build-bench
+WEB_REFERENCE_COMMIT = 92dd03a0d1b0afffa9ebfc104031220b3be26a06
 PYTHON ?= /usr/bin/python3
 bench:
 	@$(SETUP) bench
@@ -82,8 +85,10 @@ bench:
 	@rm -f $(BENCH_BUILD)/web_rows.json
 	@if command -v emcmake >/dev/null && command -v chromium >/dev/null; then \
 	  $(MAKE) --no-print-directory web > $(BENCH_BUILD)/web.log 2>&1 || { tail -40 $(BENCH_BUILD)/web.log; exit 1; }; \
+	  reference='$(WEB_REFERENCE)'; [ -n "$$reference" ] || \
+	    reference=$$(JOBS=$(JOBS) bench/reference_site.sh $(WEB_REFERENCE_COMMIT) $(BENCH_BUILD)/web-reference); \
 	  PYTHONDONTWRITEBYTECODE=1 $(PYTHON) bench/web_bench.py --site $(WEB_BUILD)/site \
-	    $(if $(WEB_REFERENCE),--reference $(WEB_REFERENCE)) $(if $(LIGHTHOUSE),--lighthouse $(LIGHTHOUSE)) \
+	    $${reference:+--reference "$$reference"} $(if $(LIGHTHOUSE),--lighthouse $(LIGHTHOUSE)) \
 	    --rows-out $(BENCH_BUILD)/web_rows.json > $(BENCH_BUILD)/web.txt || exit 1; \
 	else echo "bench: no emscripten or no chromium: the web edition is not measured"; fi
 	@web=""; [ ! -f $(BENCH_BUILD)/web_rows.json ] || web="--extra-rows $(BENCH_BUILD)/web_rows.json"; \

@@ -2,36 +2,55 @@
 
 A figure that a busy machine moves (a time, the memory the libraries take) is judged as a ratio
 to a yardstick measured in the same run, which the load moves alike; the bytes sent are judged
-against their least figure. Only counts that no load can move (heap allocations, the size of the
-web site) keep a bound of their own.
+against their least figure. Only figures that no load can move (heap allocations, the bytes of
+the web edition's first visit, Lighthouse's scores) keep a bound of their own.
 """
 
 # The most each figure may be, as a multiple of its yardstick: each the absolute goal it
-# replaces (3 ms, 0.5 ms, 1 ms, 4 MB, 100 us, 300 ms, 16 ms) over the yardstick's figure on the
-# machine where those goals were met.
+# replaces (3 ms, 0.5 ms, 1 ms, 4 MB, 100 us) over the yardstick's figure on the machine where
+# those goals were met.
 START = 2.5  # start to title screen, against the bare ncurses program's start (1.2 ms)
 KEY = 2.0  # key to next page (0.23 ms)
 EXIT = 2.0  # last key to exit (0.48 ms)
 PEAK_MEMORY = 1.7  # against the bare ncurses program's peak memory (2300 KiB)
 MODEL_CPU = 20.0  # the whole run in the model, against one full screen written cell by cell (4.6 us)
-WEB_FIRST_SCREEN = 12.0  # navigation to first screen, against a bare page of text (25 ms)
-WEB_KEY = 12.0  # key to next screen, against the bare page's redraw (1.3 ms)
 FIRST_SCREEN_BYTES = 1.15  # against the least figure
 PAGE_STEP_BYTES = 1.10
-SITE_KB = 300  # the web site as transferred, a size fixed by the build
+
+# The web edition on the phone profile, against the edition drawn by xterm.js (commit 92dd03a)
+# measured in the same run: each goal in ms over that edition's figure when the goals were set
+# (first visit 2.9 s, second visit 1.6 s, main thread 1.8 s). No key time was taken then; the
+# key's is that edition's median in this bench's first run beside it (21.8 ms).
+WEB_FIRST_VISIT = 1000 / 2900
+WEB_SECOND_VISIT = 500 / 1600
+WEB_MAIN_THREAD = 300 / 1800
+WEB_KEY = 16 / 21.8
+WEB_FIRST_VISIT_KB = 100  # the bytes a first visit transfers
+WEB_LIGHTHOUSE = (95, 100)  # mobile performance and accessibility, at least
 
 
 def verdict(ok):
     return "yes" if ok else "NO"
 
 
-def ratio_row(figure, ours, yardstick, yardstick_name, most, shown):
+def ratio_row(figure, ours, yardstick, yardstick_name, most, shown, note=None):
     """A row of the table: ours and the yardstick as `shown` formats them, their ratio, and
     whether it is at most `most`. A yardstick that is not above zero (or NaN, not measured)
-    fails."""
+    fails; one that is None (none was asked for) leaves the goal unjudged ("-"). `note` (the
+    number of samples, say) follows the figures."""
+    goal = "<= %.3g x %s" % (most, yardstick_name)
+    if yardstick is None:
+        return figure, "%s (%sno %s)" % (shown(ours), note + "; " if note else "", yardstick_name), goal, "-"
     ratio = ours / yardstick if yardstick > 0 else float("nan")
-    return (figure, "%s (%s %s, x%.2f)" % (shown(ours), yardstick_name, shown(yardstick), ratio),
-            "<= %g x %s" % (most, yardstick_name), verdict(ratio <= most))
+    return (figure, "%s (%s %s, x%.2f%s)" % (shown(ours), yardstick_name, shown(yardstick), ratio,
+                                             "; " + note if note else ""),
+            goal, verdict(ratio <= most))
+
+
+def at_most_row(figure, ours, most, shown, note=None):
+    """A row with a bound of its own: ours as `shown` formats it, and whether it is at most `most`."""
+    return (figure, shown(ours) + (" (%s)" % note if note else ""), "<= " + shown(most),
+            verdict(ours <= most))
 
 
 def ms(seconds):

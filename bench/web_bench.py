@@ -11,10 +11,12 @@ waits for its first key). A first visit's bytes are what its requests transferre
 Timing). A whole run after each second visit (JUAN PEREZ, 25/12/1960, S at the question) times
 each key, from its event to the frame that shows its screen. The site's size is what its files
 weigh as sent. With --reference, another build of the site (the edition drawn by xterm.js, say)
-is measured in the same way in the same run, each figure beside its own. With --lighthouse (the
-path of a Lighthouse 12 command, from npm: a tool of this bench only, never of the site), its
-mobile performance and accessibility scores are added. Prints the figures as
-rows for pty_bench.py's table (--rows-out writes them as JSON for it).
+is measured in the same way in the same run, each figure beside its own, and the times are judged
+as ratios to the reference's (goals.py); without one they are shown unjudged, since a busy
+machine's times alone say nothing. With --lighthouse (the path of a Lighthouse 12 command, from
+npm: a tool of this bench only, never of the site), its mobile performance and accessibility
+scores are added. Prints the figures as rows for pty_bench.py's table (--rows-out writes them as
+JSON for it).
 """
 import argparse
 import gzip
@@ -23,24 +25,23 @@ import os
 import statistics
 import subprocess
 import sys
+import urllib.parse
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "web"))
 sys.path.insert(0, os.path.join(HERE, "..", "web"))
 import browser  # noqa: E402  the browser tests' harness: server, Chromium, waits on the page
+import goals  # noqa: E402
 import serve  # noqa: E402
 
 NAME, DATE = "JUAN PEREZ\n", "25/12/1960\n"
 PHONE = (412, 823)
 NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
 CPU_SLOWDOWN = 4
-FIRST_VISIT_GOAL_MS = 1000
-SECOND_VISIT_GOAL_MS = 500
-FIRST_BYTES_GOAL_KB = 100
-MAIN_THREAD_GOAL_MS = 300
-KEY_GOAL_MS = 16
-LIGHTHOUSE_GOALS = (95, 100)  # performance, accessibility
 
+# Resolves once the site's service worker is active, with its copy of the site kept.
+KEPT = """const done = arguments[arguments.length - 1];
+navigator.serviceWorker.ready.then(() => done(true), (error) => done('error: ' + error.message));"""
 TRANSFERRED = """return [performance.getEntriesByType('navigation')[0]]
     .concat(performance.getEntriesByType('resource')).reduce((n, e) => n + e.transferSize, 0);"""
 
@@ -61,9 +62,15 @@ def task_ms(page):
 
 
 def visit(page, url, cached):
-    """One navigation from a blank page: (ms to the first screen, main-thread ms, bytes)."""
+    """One navigation from a blank page: (ms to the first screen, main-thread ms, bytes). A first
+    visit finds nothing of the site kept: neither in the browser's cache nor by its service
+    worker, which would otherwise serve it with no bytes sent."""
     page.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": not cached})
     page.driver.get("about:blank")
+    if not cached:
+        parts = urllib.parse.urlsplit(url)
+        page.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                    {"origin": "%s://%s" % (parts.scheme, parts.netloc), "storageTypes": "all"})
     before = task_ms(page)
     if page.open(url) != "waiting":
         raise SystemExit("web_bench: the page did not start: %s" % page.message())
@@ -94,10 +101,15 @@ def measure(site_dir, work, runs, question=None):
     """The first and second visits' (ms, main-thread ms, bytes), the keys' times, and the place of
     the run's question, over `runs` rounds."""
     first, second, keys = [], [], []
+    kept = os.path.isfile(os.path.join(site_dir, "sw.js"))
     with browser.Site(site_dir) as site, phone(work) as page:
         page.open(site.url)  # the first start of a browser profile is not what a visitor waits for
         for _ in range(runs):
             first.append(visit(page, site.url, cached=False))
+            if kept:  # a second visit comes once the first has kept the site, as a visitor's would
+                done = page.driver.execute_async_script(KEPT)
+                if done is not True:
+                    raise SystemExit("web_bench: the site was not kept: %s" % done)
             second.append(visit(page, site.url, cached=True))
             times, question = play(page, question)
             keys += times
@@ -113,10 +125,6 @@ def site_bytes(site):
         extension = os.path.splitext(name)[1]
         total += len(data) if extension in serve.COMPRESSED else len(gzip.compress(data, 6, mtime=0))
     return total
-
-
-def verdict(ok):
-    return "yes" if ok else "NO"
 
 
 def lighthouse_scores(command, site_dir, work):
@@ -136,8 +144,8 @@ def lighthouse_row(scores, reference):
     text = "%d / %d" % scores
     if reference:
         text += "; reference %d / %d" % reference
-    return ("Web, phone: Lighthouse performance / accessibility", text, ">= %d / %d" % LIGHTHOUSE_GOALS,
-            verdict(all(s >= g for s, g in zip(scores, LIGHTHOUSE_GOALS))))
+    return ("Web, phone: Lighthouse performance / accessibility", text, ">= %d / %d" % goals.WEB_LIGHTHOUSE,
+            goals.verdict(all(s >= g for s, g in zip(scores, goals.WEB_LIGHTHOUSE))))
 
 
 def figures(first, second, keys):
@@ -148,27 +156,26 @@ def figures(first, second, keys):
 
 
 def rows(measured, site_total, reference=None):
-    """The table's rows from measure()'s figures, each beside the reference's where there is one."""
+    """The table's rows from measure()'s figures: the times as ratios to the reference's, unjudged
+    without one, and the bytes against a bound of their own, the reference's beside them."""
     first, second, keys = measured
-    first_ms, second_ms, work_ms, first_kb, key = figures(*measured)
-    theirs = figures(*reference) if reference else None
+    ours = figures(*measured)
+    theirs = figures(*reference) if reference else (None,) * len(ours)
 
-    def beside(i, text, unit):
-        if theirs is None:
-            return text
-        return "%s; reference %.1f %s, x%.2f" % (text, theirs[i], unit, figures(*measured)[i] / theirs[i])
+    def timed(name, i, most, shown, note):
+        return goals.ratio_row("Web, phone: " + name, ours[i], theirs[i], "reference", most,
+                               lambda v: shown % v, note)
 
+    bytes_note = "site %.1f KB gzip" % (site_total / 1000)
+    if reference:
+        bytes_note += "; reference %.1f KB" % theirs[3]
     return [
-        ("Web, phone: first visit to first screen", beside(0, "%.0f ms (%d visits)" % (first_ms, len(first)), "ms"),
-         "<= %d ms" % FIRST_VISIT_GOAL_MS, verdict(first_ms <= FIRST_VISIT_GOAL_MS)),
-        ("Web, phone: second visit to first screen", beside(1, "%.0f ms (%d visits)" % (second_ms, len(second)), "ms"),
-         "<= %d ms" % SECOND_VISIT_GOAL_MS, verdict(second_ms <= SECOND_VISIT_GOAL_MS)),
-        ("Web, phone: main thread to first screen", beside(2, "%.0f ms (first visits)" % work_ms, "ms"),
-         "<= %d ms" % MAIN_THREAD_GOAL_MS, verdict(work_ms <= MAIN_THREAD_GOAL_MS)),
-        ("Web, phone: bytes of a first visit", beside(3, "%.1f KB (site %.1f KB gzip)" % (first_kb, site_total / 1000), "KB"),
-         "<= %d KB" % FIRST_BYTES_GOAL_KB, verdict(first_kb <= FIRST_BYTES_GOAL_KB)),
-        ("Web, phone: key to its screen's frame", beside(4, "%.1f ms (%d keys)" % (key, len(keys)), "ms"),
-         "<= %d ms" % KEY_GOAL_MS, verdict(key <= KEY_GOAL_MS)),
+        timed("first visit to first screen", 0, goals.WEB_FIRST_VISIT, "%.0f ms", "%d visits" % len(first)),
+        timed("second visit to first screen", 1, goals.WEB_SECOND_VISIT, "%.0f ms", "%d visits" % len(second)),
+        timed("main thread to first screen", 2, goals.WEB_MAIN_THREAD, "%.0f ms", "first visits"),
+        goals.at_most_row("Web, phone: bytes of a first visit", ours[3], goals.WEB_FIRST_VISIT_KB,
+                          lambda kb: "%.1f KB" % kb, bytes_note),
+        timed("key to its screen's frame", 4, goals.WEB_KEY, "%.1f ms", "%d keys" % len(keys)),
     ]
 
 

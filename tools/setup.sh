@@ -20,7 +20,9 @@ profile_packages() {
     # page and the Debian package (lintian, hardening-check), and the web edition in Chromium.
     test) echo @package libgtest-dev tmux python3 python3-pyte python3-pil fonts-dejavu-core valgrind \
       man-db groff-base lintian devscripts @web @windows ;;
-    bench) echo @run libbenchmark-dev python3 python3-pyte time ;;
+    # npm builds the web bench's reference site, the edition drawn by xterm.js; the site itself
+    # needs no npm.
+    bench) echo @run libbenchmark-dev python3 python3-pyte time npm ;;
     pictures) echo @run tmux python3 python3-pil fonts-dejavu-core ;;
     fuzz) echo @run clang libclang-rt-dev ;;
     style) echo @run clang-format clang-tidy ;;
@@ -77,10 +79,14 @@ if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
   exit 1
 fi
 
+# A name that an installed package provides counts as installed: apt-get could not put that
+# package beside it (a nodejs built elsewhere that ships its own npm, say).
 missing() {
   local installed
-  installed=$(dpkg-query -W -f='${Package}\t${db:Status-Status}\n' -- "${packages[@]}" 2>/dev/null |
-    awk -F '\t' '$2 == "installed" {print $1}' || true)
+  installed=$(dpkg-query -W -f='${db:Status-Status}\t${Package}\t${Provides}\n' 2>/dev/null |
+    awk -F '\t' '$1 == "installed" {
+      print $2; n = split($3, provided, /, */)
+      for (i = 1; i <= n; i++) { sub(/ .*/, "", provided[i]); print provided[i] } }' || true)
   local p
   for p in "${packages[@]}"; do
     grep -qxF -- "$p" <<<"$installed" && continue

@@ -9,11 +9,13 @@ fail() { echo "test_setup: $*" >&2; exit 1; }
 
 fake="$work/bin"
 mkdir -p "$fake"
-# The installed packages are the lines of $FAKE/installed; every call is logged to $FAKE/log.
+# The installed packages are the lines of $FAKE/installed, and $FAKE/packages holds more rows of
+# the database as dpkg-query writes them (status, name, what it provides); every call is logged
+# to $FAKE/log.
 cat >"$fake/dpkg-query" <<'EOF'
 #!/bin/bash
-shift 2; [ "$1" = -- ] && shift
-for p in "$@"; do grep -qxF "$p" "$FAKE/installed" && printf '%s\tinstalled\n' "$p"; done
+while read -r p; do [ -z "$p" ] || printf 'installed\t%s\t\n' "$p"; done <"$FAKE/installed"
+[ ! -f "$FAKE/packages" ] || while IFS= read -r row; do printf '%s\n' "$row"; done <"$FAKE/packages"
 exit 0
 EOF
 cat >"$fake/apt-get" <<'EOF'
@@ -54,6 +56,7 @@ run_case() {
   mkdir -p "$FAKE"
   echo "$uid" >"$FAKE/uid"
   tr ' ' '\n' <<<"$installed" >"$FAKE/installed"
+  [ -z "$database" ] || echo "$database" >"$FAKE/packages"
   : >"$FAKE/log"
   local flag
   for flag in "${conditions[@]}"; do : >"$FAKE/$flag"; done
@@ -63,6 +66,7 @@ run_case() {
   frontends=$(sort -u "$FAKE/frontend" 2>/dev/null || true)
 }
 conditions=()
+database=""
 path_rest=$PATH
 mapfile -t run_list < <("$setup" --list run)
 all_run="${run_list[*]}"
@@ -79,6 +83,17 @@ grep -q '^apt-get .*update' <<<"$log" || fail "root: no apt-get update before th
 ! grep -q '^sudo' <<<"$log" || fail "root went through sudo: $log"
 grep -q "installing .*: g++ libncurses-dev" <<<"$out" || fail "root: did not say what it installs: $out"
 [ "$frontends" = noninteractive ] || fail "root: apt-get saw DEBIAN_FRONTEND '$frontends'"
+
+# A name provided by an installed package is there; one provided by a package removed but for
+# its configuration files is not.
+without_npm=$("$setup" --list bench | grep -vxF npm | tr '\n' ' ')
+database=$'installed\tnodejs\tnodejs-dev, npm (= 9.2.0)'
+run_case 0 "$without_npm" bench
+[ "$status" = 0 ] && [ -z "$log" ] || fail "npm provided by nodejs: status $status, log '$log'"
+database=$'config-files\tnodejs\tnodejs-dev, npm (= 9.2.0)'
+run_case 0 "$without_npm" bench
+grep -q "install -y -qq --no-install-recommends npm$" <<<"$log" || fail "npm of a removed nodejs: log '$log'"
+database=""
 
 # Not root, sudo without a password: the same through sudo -n.
 run_case 1000 "cmake make pkg-config g++" run
