@@ -11,13 +11,17 @@
 #include "app/program.h"
 #include "console/backend.h"
 #include "windows/console_backend.h"
+#include "windows/own_window.h"
 #include "windows/text.h"
 
 namespace {
 
 class WindowsPlatform final : public app::Platform {
  public:
-  std::unique_ptr<console::Backend> OpenConsole() override { return windows::OpenConsole(); }
+  std::unique_ptr<console::Backend> OpenConsole() override {
+    played_ = true;
+    return windows::OpenConsole();
+  }
 
   bool WriteOut(std::string_view utf8) override {
     return windows::WriteText(GetStdHandle(STD_OUTPUT_HANDLE), utf8);
@@ -28,6 +32,12 @@ class WindowsPlatform final : public app::Platform {
   }
 
   int EndedBy(int /*signal*/) override { return windows::kEndedByCtrlEvent; }
+
+  // The full-screen run was played (or tried), not only the command line answered.
+  bool played() const { return played_; }
+
+ private:
+  bool played_ = false;
 };
 
 }  // namespace
@@ -38,5 +48,11 @@ extern "C" int wmain(int argc, wchar_t** argv) {
   for (int i = 1; i < argc; ++i) utf8.push_back(windows::Utf8(argv[i]));
   const std::vector<std::string_view> arguments(utf8.begin(), utf8.end());
   WindowsPlatform platform;
-  return app::Program(arguments, platform);
+  const int status = app::Program(arguments, platform);
+  // What a run left, its closing notice or its failure, stays in a window of its own until a
+  // key; a Ctrl-C at the notice or a close asked for the window to go.
+  if (platform.played() && status != windows::kEndedByCtrlEvent && windows::ConsoleIsOwnWindow()) {
+    windows::AwaitKeyToClose();
+  }
+  return status;
 }

@@ -79,7 +79,9 @@ TEST(BackendState, AFrameForANewSizeIsDrawnWhole) {
 // the current colours alone, and again after a redraw.
 TEST(BackendState, CellsAreHandedOverWhenACellOrTheCursorChanged) {
   Display d;
-  const auto handed = [&d] { return d.state.Cells(d.screen, kLarge).kind == console::CellFrame::Kind::kScreen; };
+  const auto handed = [&d] {
+    return d.state.Cells(d.screen, kLarge).kind == console::CellFrame::Kind::kScreen;
+  };
   EXPECT_TRUE(handed());
   EXPECT_FALSE(handed());
   d.screen.SetForeground(7);

@@ -30,6 +30,7 @@ for ((i = 4; i < last; i++)); do
   wait_screen "$(dump "$dumps" "$i")"
   if [ "$i" = "$question" ]; then send S; else kill -INT "$PID"; fi
 done
+close_window "$(dump "$dumps" "$last")"
 expect_status 0
 
 step "the small-window notice, then a Ctrl-C event"

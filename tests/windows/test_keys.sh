@@ -44,5 +44,6 @@ for ((i = question + 1; i < last; i++)); do
   wait_screen "$(dump "$dumps" "$i")"
   send Space
 done
+close_window "$(dump "$dumps" "$last")"
 expect_status 0
 echo PASS

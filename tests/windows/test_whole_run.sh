@@ -2,7 +2,8 @@
 # A whole run of vidorazo.exe under Wine, from the title screen to exit status 0: every screen
 # the same as in the same run played in the console model, with its colours (yellow on blue, the
 # closing notice light grey on black) and the cursor where the model has it; the closing notice
-# left on the console with the shell's next words below it, and the terminal's modes as before.
+# kept in the program's own window until a key, then left on the console with the shell's next
+# words below it, and the terminal's modes as before.
 # shellcheck source-path=SCRIPTDIR disable=SC2119 # start_wine takes no arguments here
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/wine.sh"
@@ -32,6 +33,7 @@ for ((i = 4; i < last; i++)); do
   expect_page "$i"
   if [ "$i" = "$question" ]; then send S; else send Space; fi
 done
+close_window "$(dump "$dumps" "$last")"
 expect_status 0
 closing_with_mark "$dumps" "$WORK/closing"
 wait_screen "$WORK/closing"

@@ -51,3 +51,11 @@ expect_cursor() {
   poll cursor_is "$want" || fail "the cursor is at $(cursor), expected $want (screen $2)"
 }
 cursor_is() { [ "$(cursor)" = "$1" ]; }
+
+# close_window SCREEN: the run's last screen stays, the program waiting, in Wine's console, a
+# window of the program's own as a double-click's is, until a key closes it.
+close_window() {
+  wait_screen "$1"
+  expect_idle "$PID"
+  send Space
+}
