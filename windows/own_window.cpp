@@ -10,7 +10,7 @@ bool ConsoleIsOwnWindow() {
 }
 
 void AwaitKeyToClose() {
-  const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+  HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
   DWORD mode = 0;
   if (in == INVALID_HANDLE_VALUE || !GetConsoleMode(in, &mode)) return;
   // The title says what the window waits for, where the cells the run left cannot.
