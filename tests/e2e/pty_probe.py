@@ -557,6 +557,8 @@ def keypad_case(program, term, on, off, way):
     if way == "TSTP":
         os.kill(pid, signal.SIGTSTP)
         until(lambda: read_ready(master, seen) and state_of(pid) == "T", "a stop by SIGTSTP", pid)
+        # What it wrote between that read and its stop is all there now.
+        read_ready(master, seen)
         turned_off("while stopped")
         del seen[:]
         os.kill(pid, signal.SIGCONT)
