@@ -1,5 +1,7 @@
 #include "console/backend_state.h"
 
+#include <algorithm>
+
 namespace console {
 namespace {
 
@@ -7,9 +9,7 @@ namespace {
 bool SameCellsAndCursor(const Screen& a, const Screen& b) {
   if (a.cursor_column() != b.cursor_column() || a.cursor_row() != b.cursor_row()) return false;
   for (int row = 1; row <= Screen::kRows; ++row) {
-    for (int column = 1; column <= Screen::kColumns; ++column) {
-      if (!(a.at(column, row) == b.at(column, row))) return false;
-    }
+    if (!SameRow(a, b, row)) return false;
   }
   return true;
 }
@@ -57,6 +57,11 @@ CellFrame BackendState::Cells(const Screen& screen, WindowSize size) {
 void BackendState::RedrawAll() {
   shown_.reset();
   notice_for_.reset();
+}
+
+bool BackendState::EndsAtNotice(const std::vector<Key>& keys) const {
+  return notice_up() && std::any_of(keys.begin(), keys.end(),
+                                    [](const Key& key) { return key.ch == kCtrlC && !key.pasted; });
 }
 
 void BackendState::AddKeys(const std::vector<Key>& keys) {

@@ -43,6 +43,9 @@ class BackendState {
   std::optional<Key> TakeKey();
 
   bool notice_up() const { return notice_for_.has_value(); }
+  // At the notice the run takes no key, so a Ctrl-C among `keys` (typed, not pasted) is the way
+  // out, as an interrupt would be.
+  bool EndsAtNotice(const std::vector<Key>& keys) const;
 
  private:
   // Whether the window shows the notice, once per size, or the screen; keys typed at the notice

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <numeric>
 
 #include "console/code_page.h"
@@ -18,12 +17,6 @@ bool LooksAlike(const Cell& a, const Cell& b, int colors) {
   if (a == b) return true;
   if (Blank(a) && Blank(b)) return PenFor(a.colour, colors).background == PenFor(b.colour, colors).background;
   return a.ch == b.ch && PenFor(a.colour, colors) == PenFor(b.colour, colors);
-}
-
-// Most rows of most frames are unchanged; one compare of their bytes skips them.
-static_assert(sizeof(Cell) == 2, "cells compared as bytes");
-bool SameRow(const Screen& a, const Screen& b, int row) {
-  return std::memcmp(&a.at(1, row + 1), &b.at(1, row + 1), sizeof(Cell) * Screen::kColumns) == 0;
 }
 
 // A row's blanks from a changed blank on: all of one background, up to `end`.
@@ -206,7 +199,7 @@ class Painter {
 // Paints the cells of `next` that look different from `shown`; a run of blanks may be one erase.
 void PaintChanges(Painter& painter, const Screen& shown, const Screen& next, int colors) {
   for (int row = 0; row < Screen::kRows; ++row) {
-    if (SameRow(shown, next, row)) continue;
+    if (SameRow(shown, next, row + 1)) continue;
     for (int column = 0; column < Screen::kColumns; ++column) {
       const Cell& cell = next.at(column + 1, row + 1);
       if (LooksAlike(shown.at(column + 1, row + 1), cell, colors)) continue;
@@ -243,7 +236,7 @@ Colour CommonBlankColour(const Screen& screen) {
 int CellsTurningBlank(const Screen& shown, const Screen& next, int colors) {
   int count = 0;
   for (int row = 1; row <= Screen::kRows; ++row) {
-    if (SameRow(shown, next, row - 1)) continue;
+    if (SameRow(shown, next, row)) continue;
     for (int column = 1; column <= Screen::kColumns; ++column)
       if (Blank(next.at(column, row)) && !LooksAlike(shown.at(column, row), next.at(column, row), colors))
         ++count;

@@ -1,6 +1,7 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace console {
 
@@ -41,6 +42,12 @@ void Screen::NewLine() {
 void Screen::ScrollUp() {
   std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
   cells_.back().fill(Cell{' ', colour_});
+}
+
+// Most rows of most frames are unchanged; one compare of their bytes skips them.
+static_assert(sizeof(Cell) == 2, "cells compared as bytes");
+bool SameRow(const Screen& a, const Screen& b, int row) {
+  return std::memcmp(&a.at(1, row), &b.at(1, row), sizeof(Cell) * Screen::kColumns) == 0;
 }
 
 }  // namespace console

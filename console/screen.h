@@ -47,4 +47,7 @@ class Screen {
   Colour colour_ = MakeColour(7, 0);
 };
 
+// Whether row `row` (1-based) holds the same cells in `a` and `b`.
+bool SameRow(const Screen& a, const Screen& b, int row);
+
 }  // namespace console

@@ -88,11 +88,6 @@ Description Describe(const Terminfo* entry) {
 
 bool EndAsked() { return SignalPipe::ending() != 0; }
 
-bool HasCtrlC(const std::vector<console::Key>& keys) {
-  return std::any_of(keys.begin(), keys.end(),
-                     [](const console::Key& key) { return key.ch == console::kCtrlC && !key.pasted; });
-}
-
 // What the backend holds, each resource made by OpenTerminal from the ones before it, in the
 // order written there.
 struct Resources {
@@ -226,8 +221,7 @@ class TerminalBackend final : public console::Backend {
       case Wakeup::kKeyboard: ReadKeys(keys); break;
       case Wakeup::kGone: throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
     }
-    // At the notice the run takes no key, so Ctrl-C is the way out, as an interrupt would be.
-    if (state_.notice_up() && HasCtrlC(keys)) End(SIGINT);
+    if (state_.EndsAtNotice(keys)) End(SIGINT);
     state_.AddKeys(keys);
     return wakeup;
   }

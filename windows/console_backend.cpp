@@ -55,11 +55,6 @@ static_assert(kLeftAltPressed == LEFT_ALT_PRESSED && kRightAltPressed == RIGHT_A
               kShiftPressed == SHIFT_PRESSED && kVirtualEscape == VK_ESCAPE && kVirtualCancel == VK_CANCEL &&
               kVirtualF1 == VK_F1 && kVirtualF12 == VK_F12);
 
-bool HasCtrlC(const std::vector<console::Key>& keys) {
-  return std::any_of(keys.begin(), keys.end(),
-                     [](const console::Key& key) { return key.ch == console::kCtrlC; });
-}
-
 class ConsoleBackend final : public console::Backend {
  public:
   ConsoleBackend()
@@ -115,8 +110,7 @@ class ConsoleBackend final : public console::Backend {
     // Ctrl-C sent as an event (and Ctrl-Break, always one) is the key Ctrl-C, after those typed.
     keys.insert(keys.end(), static_cast<std::size_t>(CtrlEvents::TakeInterrupts()),
                 console::Key::Char(console::kCtrlC));
-    // At the notice the run takes no key, so Ctrl-C is the way out, as an interrupt would be.
-    if (state_.notice_up() && HasCtrlC(keys)) End(SIGINT);
+    if (state_.EndsAtNotice(keys)) End(SIGINT);
     state_.AddKeys(keys);
   }
 

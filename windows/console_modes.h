@@ -8,9 +8,8 @@ namespace windows {
 
 class ConsoleModes {
  public:
-  // Saves the settings of `in` and `out`; false from saved() when either is no console.
+  // Saves the settings of `in` and `out`; where either is no console, nothing is given back.
   ConsoleModes(HANDLE in, HANDLE out);
-  bool saved() const { return saved_; }
   // Keys one by one, unechoed, Ctrl-C among them; resizes reported; the cursor shown.
   void Raw();
   void Restore() noexcept;

@@ -96,6 +96,28 @@ TEST(BackendState, CellsAreHandedOverWhenACellOrTheCursorChanged) {
   EXPECT_TRUE(handed());
 }
 
+// Ctrl-C typed at the notice ends the run; pasted, or with the screen up, or another key, not.
+TEST(BackendState, ATypedCtrlCAtTheNoticeEndsTheRun) {
+  Key pasted = Key::Char(console::kCtrlC);
+  pasted.pasted = true;
+  const struct {
+    WindowSize size;
+    std::vector<Key> keys;
+    bool ends;
+  } cases[] = {
+      {kSmall, {Key::Char('x'), Key::Char(console::kCtrlC)}, true},
+      {kSmall, {pasted}, false},
+      {kSmall, {Key::Char('x'), Key::Scan(59)}, false},
+      {kLarge, {Key::Char(console::kCtrlC)}, false},
+  };
+  for (const auto& c : cases) {
+    Display d;
+    d.Frame(c.size);
+    EXPECT_EQ(d.state.EndsAtNotice(c.keys), c.ends)
+        << "window " << c.size.rows << "x" << c.size.columns << ", first key " << c.keys.front();
+  }
+}
+
 TEST(BackendState, KeysGoInOrderAndThoseAtTheNoticeAreDropped) {
   Display d;
   EXPECT_EQ(d.state.TakeKey(), std::nullopt);

@@ -42,7 +42,7 @@ function axis(size, t) {
 // across a double pair stops at the near line when the pair runs through, at the far line when
 // the pair ends here; each line of a double arm stops at the inner line on its own side when a
 // double arm is there, and at the outer one when the double arm is on the other side.
-function reach(weight, side, sideArm, otherArm, d) {
+function reach(weight, sideArm, otherArm, d) {
   if (weight === 1) {
     if (sideArm === 2 && otherArm === 2) return d;
     return sideArm === 2 || otherArm === 2 ? -d : 0;
@@ -53,15 +53,14 @@ function reach(weight, side, sideArm, otherArm, d) {
 
 // The strokes of the arms along one axis (`along`), each a [start, end) there and a [start, end)
 // across; `arms` are this axis' two (towards 0, towards the end) and `across` the other two.
-function strokes(arms, across, along, over, t) {
-  const d = t;
+function strokes(arms, across, along, over, d) {
   const found = [];
   arms.forEach((weight, direction) => {
     if (weight === 0) return;
     const lines = weight === 1 ? [0] : [-d, d];
     for (const line of lines) {
       const [sideArm, otherArm] = line < 0 ? across : line > 0 ? [across[1], across[0]] : across;
-      const stop = weight === 1 ? reach(1, line, across[0], across[1], d) : reach(2, line, sideArm, otherArm, d);
+      const stop = reach(weight, sideArm, otherArm, d);
       const span = direction === 1 ? [along.low(stop), along.size] : [0, along.high(-stop)];
       found.push({ along: span, over: [over.low(line), over.high(line)] });
     }

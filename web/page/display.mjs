@@ -3,9 +3,8 @@
 // the console font), and the cursor, an underline that blinks as a PC's text cursor does, or
 // stays lit when the visitor asks for reduced motion.
 import { glyphRects } from './boxes.mjs';
+import { COLUMNS, ROWS } from './layout.mjs';
 
-export const COLUMNS = 80;
-export const ROWS = 25;
 export const FONT_FAMILY = 'Vidorazo Mono';
 
 // The 16 colours of the PC text palette, by colour number (blue is 1, yellow 14).

@@ -6,8 +6,8 @@
 
 export const READABLE_PX = 12;  // the smallest letters that can be read without zooming
 export const SIDEWAYS_ROW_PX = 13;
-const COLUMNS = 80;
-const ROWS = 25;
+export const COLUMNS = 80;
+export const ROWS = 25;
 
 // The font's advance, ascent and descent for a size of 1 px, measured once.
 export function measureFont(context, family) {

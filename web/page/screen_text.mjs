@@ -3,6 +3,8 @@
 // is too small to read, as paragraphs; and, each time the run waits for a key, the words of the rows that
 // changed since the last wait, said through a live region.
 
+import { ROWS } from './layout.mjs';
+
 // Box and block glyphs say nothing in words.
 export function rowWords(row) {
   return row.replace(/[\u2500-\u259f\u25a0]/g, ' ').replace(/\s+/g, ' ').trim();
@@ -39,7 +41,7 @@ export function newWords(before, after, typedCharacter) {
 export class ScreenText {
   constructor(list, words, spoken) {
     this.items = [];
-    for (let i = 0; i < 25; i++) {
+    for (let i = 0; i < ROWS; i++) {
       const item = document.createElement('li');
       list.append(item);
       this.items.push(item);
@@ -52,11 +54,14 @@ export class ScreenText {
 
   // With every frame, in the same task as the canvas.
   update(rows) {
+    let changed = false;
     rows.forEach((row, i) => {
       if (row === this.rows[i]) return;
+      changed = true;
       // No-break spaces keep the columns, which the accessibility tree would collapse.
       this.items[i].textContent = row.trimEnd().replace(/ /g, '\u00a0');
     });
+    if (!changed) return;  // the cursor alone moved
     this.rows = rows;
     this.words.replaceChildren(...paragraphs(rows).map((line) => {
       const p = document.createElement('p');
