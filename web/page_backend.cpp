@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/backend_state.h"
 #include "console/code_page.h"
+#include "console/device.h"
 #include "console/key_decoder.h"
 
 // The page's side of the seam (web/page/program.mjs): `glyphs` gives it the code page's 256
@@ -46,12 +46,18 @@ void GiveGlyphs() {
   vidorazo_glyphs(text.data(), static_cast<int>(text.size()));
 }
 
-class PageBackend final : public console::Backend {
+class PageBackend final : public console::Backend, console::CellDisplay, console::Input {
  public:
   PageBackend() { GiveGlyphs(); }
 
-  void Show(const Screen& screen) override {
-    if (state_.Cells(screen, kPageSize).kind != console::CellFrame::Kind::kScreen) return;
+  void Show(const Screen& screen) override { device_.Show(screen); }
+  console::Key WaitKey(const Screen& screen) override { return device_.WaitKey(screen); }
+
+ private:
+  console::WindowSize Size() override { return kPageSize; }
+  void DrawNotice(console::WindowSize /*size*/) override {}
+
+  void Draw(const Screen& screen, const console::CellChange& /*change*/) override {
     std::size_t at = 0;
     for (int row = 1; row <= Screen::kRows; ++row) {
       for (int column = 1; column <= Screen::kColumns; ++column) {
@@ -64,31 +70,24 @@ class PageBackend final : public console::Backend {
                   screen.cursor_row());
   }
 
-  console::Key WaitKey(const Screen& screen) override {
-    for (;;) {
-      Show(screen);
-      if (const auto key = state_.TakeKey()) return *key;
-      AwaitInput();
-    }
-  }
-
- private:
-  void AwaitInput() {
+  Woke Await(std::vector<console::Key>& keys) override {
     std::array<char, 4096> bytes{};
     const int n = vidorazo_next_input(bytes.data(), static_cast<int>(bytes.size()), decoder_.TimeoutMs());
     if (n < 0) throw RunStopped{};
-    std::vector<console::Key> keys;
     if (n == 0) {
       decoder_.Timeout(keys);
     } else {
       decoder_.Feed(std::string_view(bytes.data(), static_cast<std::size_t>(n)), keys);
     }
-    state_.AddKeys(keys);
+    return Woke::kKeysOnly;  // the page is always the console's size
   }
 
-  console::BackendState state_;
+  // Never called: the page never shows the notice.
+  [[noreturn]] void Interrupt() override { throw RunStopped{}; }
+
   console::KeyDecoder decoder_;
   std::array<std::uint8_t, 2 * kCells> cells_{};
+  console::Device device_{static_cast<console::CellDisplay&>(*this), static_cast<console::Input&>(*this)};
 };
 
 }  // namespace

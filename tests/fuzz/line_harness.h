@@ -49,7 +49,7 @@ class DecodedKeyboard : public console::Backend {
   }
 
   void Show(const console::Screen& screen) override {
-    const console::Frame frame = console::Render(shown_, screen, caps_);
+    const console::ByteUpdate frame = console::Render(shown_, screen, caps_);
     if (const std::string broken = CheckOutput(frame.bytes); !broken.empty() && broken_.empty())
       broken_ = broken;
     shown_ = frame.after;
