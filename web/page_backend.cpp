@@ -10,13 +10,13 @@
 
 #include "console/code_page.h"
 #include "console/device.h"
-#include "console/key_decoder.h"
+#include "web/key_events.h"
 
 // The page's side of the seam (web/page/program.mjs): `glyphs` gives it the code page's 256
 // glyphs as UTF-8, in byte order; `show` the cells, two bytes each (code page byte, colour) row
-// by row, and the 1-based cursor; `nextInput` resolves with the keyboard bytes queued since the
-// last call, or with none once `timeout_ms` has passed (never, when it is negative),
-// or with null (-1 here) when the page wants the run stopped.
+// by row, and the 1-based cursor; `nextInput` resolves with the keyboard's records queued since
+// the last call (web/key_events.h), once there are any, or with null (-1 here) when the page
+// wants the run stopped.
 // clang-format off
 EM_JS(void, vidorazo_glyphs, (const char* utf8, int length), {
   Module.page.glyphs(UTF8ToString(utf8, length));
@@ -24,8 +24,8 @@ EM_JS(void, vidorazo_glyphs, (const char* utf8, int length), {
 EM_JS(void, vidorazo_show, (const std::uint8_t* cells, int length, int column, int row), {
   Module.page.show(HEAPU8.slice(cells, cells + length), column, row);
 });
-EM_ASYNC_JS(int, vidorazo_next_input, (char* buffer, int capacity, int timeout_ms), {
-  const bytes = await Module.page.nextInput(capacity, timeout_ms);
+EM_ASYNC_JS(int, vidorazo_next_input, (char* buffer, int capacity), {
+  const bytes = await Module.page.nextInput(capacity);
   if (bytes === null) return -1;
   HEAPU8.set(bytes, buffer);
   return bytes.length;
@@ -71,21 +71,16 @@ class PageBackend final : public console::Backend, console::CellDisplay, console
   }
 
   Woke Await(std::vector<console::Key>& keys) override {
-    std::array<char, 4096> bytes{};
-    const int n = vidorazo_next_input(bytes.data(), static_cast<int>(bytes.size()), decoder_.TimeoutMs());
+    std::array<char, 4096> records{};
+    const int n = vidorazo_next_input(records.data(), static_cast<int>(records.size()));
     if (n < 0) throw RunStopped{};
-    if (n == 0) {
-      decoder_.Timeout(keys);
-    } else {
-      decoder_.Feed(std::string_view(bytes.data(), static_cast<std::size_t>(n)), keys);
-    }
+    AppendInput(std::string_view(records.data(), static_cast<std::size_t>(n)), keys);
     return Woke::kKeysOnly;  // the page is always the console's size
   }
 
   // Never called: the page never shows the notice.
   [[noreturn]] void Interrupt() override { throw RunStopped{}; }
 
-  console::KeyDecoder decoder_;
   std::array<std::uint8_t, 2 * kCells> cells_{};
   console::Device device_{static_cast<console::CellDisplay&>(*this), static_cast<console::Input&>(*this)};
 };

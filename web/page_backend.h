@@ -1,6 +1,6 @@
 // The console as the web page shows it: each frame hands the page the model's cells and cursor,
-// keys come from the page's keyboard queue as the bytes a terminal would send, and a key wait
-// hands control back to the browser until one arrives.
+// keys come from the page's keyboard queue as key downs and text, and a key wait hands control
+// back to the browser until one arrives.
 #pragma once
 
 #include <memory>

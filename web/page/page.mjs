@@ -57,9 +57,9 @@ async function start() {
   status.rows = () => display.rows();
   status.cursor = () => [...display.cursor];
   // Keys typed from here on wait for the run, while the rest loads.
-  new KeyboardInput(keys, (text, at) => {
-    side.key(text, status.state === 'loading' ? null : at);
-    window.dispatchEvent(new CustomEvent('vidorazokeys', { detail: text }));
+  new KeyboardInput(keys, (entry, at) => {
+    side.send(entry, status.state === 'loading' ? null : at);
+    window.dispatchEvent(new CustomEvent('vidorazokeys', { detail: entry }));
   });
   watchFocus();
   keys.focus();
