@@ -13,16 +13,21 @@
 #include "web/key_events.h"
 
 // The page's side of the seam (web/page/program.mjs): `glyphs` gives it the code page's 256
-// glyphs as UTF-8, in byte order; `show` the cells, two bytes each (code page byte, colour) row
-// by row, and the 1-based cursor; `nextInput` resolves with the keyboard's records queued since
-// the last call (web/key_events.h), once there are any, or with null (-1 here) when the page
-// wants the run stopped.
+// glyphs as UTF-8, in byte order; `show` the rows that changed, each its number from 0 and its
+// cells, two bytes each (code page byte, colour), and the 1-based cursor; `nextInput` resolves with the
+// keyboard's records queued since the last call (web/key_events.h), once there are any, or with null (-1
+// here) when the page wants the run stopped.
 // clang-format off
 EM_JS(void, vidorazo_glyphs, (const char* utf8, int length), {
   Module.page.glyphs(UTF8ToString(utf8, length));
 });
-EM_JS(void, vidorazo_show, (const std::uint8_t* cells, int length, int column, int row), {
-  Module.page.show(HEAPU8.slice(cells, cells + length), column, row);
+EM_JS(void, vidorazo_show, (const std::uint8_t* cells, const std::uint8_t* rows, int count, int column, int row), {
+  const changed = [];
+  for (let i = 0; i < count; i++) {
+    const at = cells + HEAPU8[rows + i] * 160;  // two bytes for each of 80 cells
+    changed.push([HEAPU8[rows + i], HEAPU8.slice(at, at + 160)]);
+  }
+  Module.page.show(changed, column, row);
 });
 EM_ASYNC_JS(int, vidorazo_next_input, (char* buffer, int capacity), {
   const bytes = await Module.page.nextInput(capacity);
@@ -38,6 +43,7 @@ namespace {
 using console::Screen;
 
 constexpr int kCells = Screen::kColumns * Screen::kRows;
+static_assert(2 * Screen::kColumns == 160, "a row as vidorazo_show reads it");
 // The page's display is always exactly the console's size: it never needs the notice.
 constexpr console::WindowSize kPageSize{Screen::kRows, Screen::kColumns};
 
@@ -57,17 +63,20 @@ class PageBackend final : public console::Backend, console::CellDisplay, console
   console::WindowSize Size() override { return kPageSize; }
   void DrawNotice(console::WindowSize /*size*/) override {}
 
-  void Draw(const Screen& screen, const console::CellChange& /*change*/) override {
-    std::size_t at = 0;
+  void Draw(const Screen& screen, const console::CellChange& change) override {
+    std::array<std::uint8_t, Screen::kRows> rows{};
+    int count = 0;
     for (int row = 1; row <= Screen::kRows; ++row) {
+      if (!change.row_changed(row)) continue;
+      rows[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(row - 1);
+      std::size_t at = static_cast<std::size_t>(2 * (row - 1) * Screen::kColumns);
       for (int column = 1; column <= Screen::kColumns; ++column) {
         const console::Cell& cell = screen.at(column, row);
         cells_[at++] = cell.ch;
         cells_[at++] = cell.colour;
       }
     }
-    vidorazo_show(cells_.data(), static_cast<int>(cells_.size()), screen.cursor_column(),
-                  screen.cursor_row());
+    vidorazo_show(cells_.data(), rows.data(), count, screen.cursor_column(), screen.cursor_row());
   }
 
   Woke Await(std::vector<console::Key>& keys) override {

@@ -1,5 +1,5 @@
 // What the program calls (web/page_backend.cpp, web/main.cpp): the code page's glyphs, each
-// frame's cells and cursor, the next keys (null when the run is to stop), a failure's report,
+// frame's changed rows and cursor, the next keys (null when the run is to stop), a failure's report,
 // and the reading at the end. Each frame is drawn, and its rows given to the screen text, in the
 // call that brings it, so both show in the same frame; that frame is when the first screen, or a
 // key's screen, is timed.
@@ -36,15 +36,15 @@ export class ProgramSide {
   forProgram() {
     return {
       glyphs: (text) => this.display.setGlyphs(text),
-      show: (cells, column, row) => this.show(cells, column, row),
+      show: (changed, column, row) => this.show(changed, column, row),
       nextInput: (capacity) => this.nextInput(capacity),
       report: (what) => { status.report = what; },
       reading: (text, name) => this.reading(text, name),
     };
   }
 
-  show(cells, column, row) {
-    this.display.show(cells, column, row);
+  show(changed, column, row) {
+    this.display.show(changed, column, row);
     this.screenText.update(this.display.rows());
     const keyAt = this.keyAt;
     this.keyAt = null;
