@@ -99,6 +99,7 @@ struct Resources {
   std::unique_ptr<SignalPipe> signals;
   console::KeyDecoder decoder;  // reads the entry's key strings
   bool resizes_signalled = false;
+  int* ending_signal = nullptr;
 };
 
 class TerminalBackend final : public console::Backend, console::ByteDisplay, console::Input {
@@ -179,7 +180,8 @@ class TerminalBackend final : public console::Backend, console::ByteDisplay, con
     if (signal == SIGHUP && HungUp(held_.in))
       throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
     Restore();
-    throw console::SignalEnded(signal);
+    *held_.ending_signal = signal;
+    throw console::RunEnded(signal == SIGINT ? console::Ending::kInterrupted : console::Ending::kEndAsked);
   }
 
   void HandleSignals() {
@@ -243,8 +245,9 @@ class TerminalBackend final : public console::Backend, console::ByteDisplay, con
 
 }  // namespace
 
-std::unique_ptr<console::Backend> OpenTerminal() {
+std::unique_ptr<console::Backend> OpenTerminal(int& ending_signal) {
   Resources held;
+  held.ending_signal = &ending_signal;
   held.in = CheckedIn();
   const int out = CheckedOut();
   held.entry = Terminfo::Load(out);

@@ -10,6 +10,7 @@
 
 #include "console/code_page.h"
 #include "console/device.h"
+#include "console/failure.h"
 #include "web/key_events.h"
 
 // The page's side of the seam (web/page/program.mjs): `glyphs` gives it the code page's 256
@@ -82,13 +83,13 @@ class PageBackend final : public console::Backend, console::CellDisplay, console
   Woke Await(std::vector<console::Key>& keys) override {
     std::array<char, 4096> records{};
     const int n = vidorazo_next_input(records.data(), static_cast<int>(records.size()));
-    if (n < 0) throw RunStopped{};
+    if (n < 0) throw console::RunEnded(console::Ending::kRestarted);
     AppendInput(std::string_view(records.data(), static_cast<std::size_t>(n)), keys);
     return Woke::kKeysOnly;  // the page is always the console's size
   }
 
   // Never called: the page never shows the notice.
-  [[noreturn]] void Interrupt() override { throw RunStopped{}; }
+  [[noreturn]] void Interrupt() override { throw console::RunEnded(console::Ending::kInterrupted); }
 
   std::array<std::uint8_t, 2 * kCells> cells_{};
   console::Device device_{static_cast<console::CellDisplay&>(*this), static_cast<console::Input&>(*this)};

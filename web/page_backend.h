@@ -9,10 +9,8 @@
 
 namespace web {
 
-// Thrown out of a key wait when the page asks for a fresh run in place of the one under way.
-struct RunStopped {};
-
-// A fresh backend for one run: its first frame hands the page every cell.
+// A fresh backend for one run: its first frame hands the page every cell. A key wait throws
+// RunEnded(kRestarted) when the page asks for a fresh run in place of the one under way.
 std::unique_ptr<console::Backend> OpenPage();
 
 }  // namespace web

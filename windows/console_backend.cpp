@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <exception>
 #include <optional>
 #include <string>
@@ -102,7 +101,7 @@ class ConsoleBackend final : public console::Backend, console::CellDisplay, cons
     return Woke::kAnything;  // no event tells of every resize
   }
 
-  [[noreturn]] void Interrupt() override { End(SIGINT); }
+  [[noreturn]] void Interrupt() override { End(console::Ending::kInterrupted); }
 
   void ReadKeys(std::vector<console::Key>& keys) {
     DWORD count = 0;
@@ -120,12 +119,12 @@ class ConsoleBackend final : public console::Backend, console::CellDisplay, cons
   }
 
   void EndIfAsked() {
-    if (const int signal = CtrlEvents::ending()) End(signal);
+    if (CtrlEvents::closing()) End(console::Ending::kEndAsked);
   }
 
-  [[noreturn]] void End(int signal) {
+  [[noreturn]] void End(console::Ending ending) {
     Restore();
-    throw console::SignalEnded(signal);
+    throw console::RunEnded(ending);
   }
 
   [[noreturn]] void Fail() {
