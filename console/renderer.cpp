@@ -248,13 +248,13 @@ int CellsTurningBlank(const Screen& shown, const Screen& next, int colors) {
 template <typename Paint>
 ByteUpdate Build(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps,
                  WindowSize window, Paint paint) {
-  ByteUpdate frame;
-  if (before) frame.after = *before;
-  frame.after.screen = next;
-  Painter painter(caps, window, frame.after, frame.bytes);
+  ByteUpdate update;
+  if (before) update.after = *before;
+  update.after.screen = next;
+  Painter painter(caps, window, update.after, update.bytes);
   paint(painter);
   painter.MoveTo(next.cursor_row() - 1, next.cursor_column() - 1);
-  return frame;
+  return update;
 }
 
 ByteUpdate Changes(const Painted& before, const Screen& next, const Capabilities& caps, WindowSize window) {
