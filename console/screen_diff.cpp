@@ -9,7 +9,7 @@ std::string ByteDiff::Next(const Screen& screen, WindowSize size, const Capabili
   if (drawn_for_ != size) shown_.reset();
   drawn_for_ = size;
   ByteUpdate update = Render(shown_, screen, caps, size);
-  shown_ = std::move(update.after);
+  shown_ = update.after;
   return std::move(update.bytes);
 }
 

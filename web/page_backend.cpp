@@ -15,9 +15,9 @@
 
 // The page's side of the seam (web/page/program.mjs): `glyphs` gives it the code page's 256
 // glyphs as UTF-8, in byte order; `show` the rows that changed, each its number from 0 and its
-// cells, two bytes each (code page byte, colour), and the 1-based cursor; `nextInput` resolves with the
-// keyboard's records queued since the last call (web/key_events.h), once there are any, or with null (-1
-// here) when the page wants the run stopped.
+// cells, two bytes each (code page byte, colour), and the 1-based cursor; `nextInput` resolves
+// with the keyboard's records queued since the last call (web/key_events.h), once there are
+// any, or with null (-1 here) when the page wants the run stopped.
 // clang-format off
 EM_JS(void, vidorazo_glyphs, (const char* utf8, int length), {
   Module.page.glyphs(UTF8ToString(utf8, length));
@@ -44,7 +44,8 @@ namespace {
 using console::Screen;
 
 constexpr int kCells = Screen::kColumns * Screen::kRows;
-static_assert(2 * Screen::kColumns == 160, "a row as vidorazo_show reads it");
+constexpr std::size_t kRowBytes = 2 * Screen::kColumns;
+static_assert(kRowBytes == 160, "a row as vidorazo_show reads it");
 // The page's display is always exactly the console's size: it never needs the notice.
 constexpr console::WindowSize kPageSize{Screen::kRows, Screen::kColumns};
 
@@ -70,7 +71,7 @@ class PageBackend final : public console::Backend, console::CellDisplay, console
     for (int row = 1; row <= Screen::kRows; ++row) {
       if (!change.row_changed(row)) continue;
       rows[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(row - 1);
-      std::size_t at = static_cast<std::size_t>(2 * (row - 1) * Screen::kColumns);
+      auto at = static_cast<std::size_t>(row - 1) * kRowBytes;
       for (int column = 1; column <= Screen::kColumns; ++column) {
         const console::Cell& cell = screen.at(column, row);
         cells_[at++] = cell.ch;
