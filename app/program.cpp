@@ -3,7 +3,6 @@
 #include "app/answer.h"
 #include "app/command_line.h"
 #include "flow/play.h"
-#include "numerology/person_record.h"
 
 namespace app {
 
@@ -11,8 +10,7 @@ int Program(std::span<const std::string_view> arguments, Platform& platform) {
   const CommandLine command = ParseCommandLine(arguments);
   if (command.request != Request::kRun) return Answer(command, platform);
 
-  numerology::PersonRecord person{};
-  const flow::Outcome outcome = flow::PlayRun([&platform] { return platform.OpenConsole(); }, person);
+  const flow::Outcome outcome = flow::PlayRun([&platform] { return platform.OpenConsole(); });
   // The console is given back by now, so the report lands on the shell's screen.
   if (outcome.ended) return platform.Ended(*outcome.ended);
   if (!outcome.failure.empty()) platform.WriteOut(RuntimeErrorLine(outcome.status, outcome.failure));

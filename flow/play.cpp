@@ -30,4 +30,9 @@ Outcome PlayRun(const std::function<std::unique_ptr<console::Backend>()>& open,
   return outcome;
 }
 
+Outcome PlayRun(const std::function<std::unique_ptr<console::Backend>()>& open) {
+  numerology::PersonRecord person{};
+  return PlayRun(open, person);
+}
+
 }  // namespace flow

@@ -23,5 +23,7 @@ struct Outcome {
 // the run throws gets past.
 Outcome PlayRun(const std::function<std::unique_ptr<console::Backend>()>& open,
                 numerology::PersonRecord& person);
+// The same on a record of its own, for a front that reads nothing of the run afterwards.
+Outcome PlayRun(const std::function<std::unique_ptr<console::Backend>()>& open);
 
 }  // namespace flow
