@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/backend.h"
+#include "console/failure.h"
 
 namespace app {
 
@@ -20,9 +21,9 @@ class Platform {
   virtual bool WriteOut(std::string_view utf8) = 0;
   // Writes `utf8` to standard error, as far as it can.
   virtual void WriteError(std::string_view utf8) = 0;
-  // After a run that `signal` ended (console::SignalEnded), the console given back: ends the
-  // process as that signal would, or returns the exit status that says so.
-  virtual int EndedBy(int signal) = 0;
+  // After a run ended from outside (console::RunEnded), the console given back: ends the process
+  // as the platform ends a program asked to end that way, or returns the exit status that says so.
+  virtual int Ended(console::Ending ending) = 0;
 };
 
 }  // namespace app

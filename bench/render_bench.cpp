@@ -22,10 +22,10 @@ class RenderingKeyboard : public bench::ReplayKeyboard {
  public:
   explicit RenderingKeyboard(const console::Capabilities& caps) : caps_(caps) {}
   void Show(const console::Screen& screen) override {
-    console::Frame frame = console::Render(shown_, screen, caps_);
-    bytes_ += frame.bytes.size();
+    console::ByteUpdate update = console::Render(shown_, screen, caps_);
+    bytes_ += update.bytes.size();
     ++frames_;
-    shown_ = frame.after;
+    shown_ = update.after;
   }
   console::Key WaitKey(const console::Screen& screen) override {
     Show(screen);

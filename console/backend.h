@@ -12,7 +12,7 @@ class Backend {
   // Makes the display match `screen`. Throws ConsoleFailure when it cannot be written.
   virtual void Show(const Screen& screen) = 0;
   // Shows `screen`, then blocks until the next key. Throws ConsoleFailure when the keyboard
-  // is gone and SignalEnded when a terminating signal arrives.
+  // is gone and RunEnded when the run is ended from outside.
   virtual Key WaitKey(const Screen& screen) = 0;
 };
 

@@ -1,4 +1,4 @@
-// The two ways a run ends early: the console fails, or a signal asks the program to end.
+// The two ways a run ends early: the console fails, or it is ended from outside.
 #pragma once
 
 #include <stdexcept>
@@ -19,15 +19,23 @@ class ConsoleFailure : public std::runtime_error {
   int code_;
 };
 
-// A terminating signal arrived from outside; main restores the terminal and re-raises it.
-class SignalEnded : public std::exception {
+// How a run is ended from outside before its closing screen, in the program's own words; each
+// front says what that means where it runs.
+enum class Ending {
+  kInterrupted,  // Ctrl-C typed at the small-window notice, or the interrupt the keyboard sends
+  kEndAsked,     // asked to end: a terminating signal, the window closed, the session ending
+  kRestarted,    // the page asked for a fresh run in place of this one
+};
+
+// Thrown out of the console once it is given back, when the run is ended from outside.
+class RunEnded : public std::exception {
  public:
-  explicit SignalEnded(int signal) : signal_(signal) {}
-  int signal() const { return signal_; }
-  const char* what() const noexcept override { return "signal"; }
+  explicit RunEnded(Ending ending) : ending_(ending) {}
+  Ending ending() const { return ending_; }
+  const char* what() const noexcept override { return "run ended"; }
 
  private:
-  int signal_;
+  Ending ending_;
 };
 
 }  // namespace console

@@ -246,25 +246,25 @@ int CellsTurningBlank(const Screen& shown, const Screen& next, int colors) {
 
 // A frame from `before` painted by `paint`, ending with the cursor where the model has it.
 template <typename Paint>
-Frame Build(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps,
-            WindowSize window, Paint paint) {
-  Frame frame;
-  if (before) frame.after = *before;
-  frame.after.screen = next;
-  Painter painter(caps, window, frame.after, frame.bytes);
+ByteUpdate Build(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps,
+                 WindowSize window, Paint paint) {
+  ByteUpdate update;
+  if (before) update.after = *before;
+  update.after.screen = next;
+  Painter painter(caps, window, update.after, update.bytes);
   paint(painter);
   painter.MoveTo(next.cursor_row() - 1, next.cursor_column() - 1);
-  return frame;
+  return update;
 }
 
-Frame Changes(const Painted& before, const Screen& next, const Capabilities& caps, WindowSize window) {
+ByteUpdate Changes(const Painted& before, const Screen& next, const Capabilities& caps, WindowSize window) {
   return Build(before, next, caps, window,
                [&](Painter& p) { PaintChanges(p, before.screen, next, caps.colors); });
 }
 
 // A clear to the most common blank, then what differs from it.
-Frame Cleared(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps,
-              WindowSize window) {
+ByteUpdate Cleared(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps,
+                   WindowSize window) {
   const Colour colour = CommonBlankColour(next);
   Screen blank;
   blank.SetBackground(Background(colour));
@@ -276,7 +276,7 @@ Frame Cleared(const std::optional<Painted>& before, const Screen& next, const Ca
 }
 
 // A clear without bce leaves the default background, which no cell of the model has.
-Frame Whole(const Screen& next, const Capabilities& caps, WindowSize window) {
+ByteUpdate Whole(const Screen& next, const Capabilities& caps, WindowSize window) {
   return Build(std::nullopt, next, caps, window, [](Painter& p) {
     p.Clear(Colour{}, true);
     for (int row = 0; row < Screen::kRows; ++row)
@@ -300,13 +300,13 @@ Pen PenFor(Colour colour, int colors) {
   return Pen{foreground & 7, background, (foreground & 8) != 0};
 }
 
-Frame Render(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps,
-             WindowSize window) {
+ByteUpdate Render(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps,
+                  WindowSize window) {
   if (!caps.bce) return before ? Changes(*before, next, caps, window) : Whole(next, caps, window);
   if (!before) return Cleared(before, next, caps, window);
-  Frame changes = Changes(*before, next, caps, window);
+  ByteUpdate changes = Changes(*before, next, caps, window);
   if (CellsTurningBlank(before->screen, next, caps.colors) < kBlankForClear) return changes;
-  Frame cleared = Cleared(before, next, caps, window);
+  ByteUpdate cleared = Cleared(before, next, caps, window);
   return cleared.bytes.size() < changes.bytes.size() ? cleared : changes;
 }
 

@@ -54,7 +54,7 @@ struct Painted {
   int column = 0;
 };
 
-struct Frame {
+struct ByteUpdate {
   std::string bytes;
   Painted after;
 };
@@ -67,7 +67,7 @@ Pen PenFor(Colour colour, int colors);
 // matter where writing there wraps at once). With bce, runs of blanks may go as erases, and a
 // clear to the most common background is tried when many cells turn blank; the shorter frame is
 // kept.
-Frame Render(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps,
-             WindowSize window = {Screen::kRows, Screen::kColumns});
+ByteUpdate Render(const std::optional<Painted>& before, const Screen& next, const Capabilities& caps,
+                  WindowSize window = {Screen::kRows, Screen::kColumns});
 
 }  // namespace console

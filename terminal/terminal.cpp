@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/backend_state.h"
+#include "console/device.h"
 #include "console/failure.h"
 #include "console/key_decoder.h"
 #include "console/renderer.h"
@@ -99,9 +99,10 @@ struct Resources {
   std::unique_ptr<SignalPipe> signals;
   console::KeyDecoder decoder;  // reads the entry's key strings
   bool resizes_signalled = false;
+  int* ending_signal = nullptr;
 };
 
-class TerminalBackend final : public console::Backend {
+class TerminalBackend final : public console::Backend, console::ByteDisplay, console::Input {
  public:
   explicit TerminalBackend(Resources held) : held_(std::move(held)) { EnterRaw(); }
 
@@ -114,34 +115,38 @@ class TerminalBackend final : public console::Backend {
     held_.output.reset();
   }
 
-  void Show(const console::Screen& screen) override {
-    HandleSignals();
-    // Asked before every frame: without a controlling terminal no SIGWINCH tells of a resize.
-    const console::WindowSize size = console::SizeOrAssumed(AskWindowSize(held_.output->fd()),
-                                                            std::getenv("LINES"), std::getenv("COLUMNS"));
-    Write(state_.Frame(screen, size, held_.description.caps));
-  }
-
-  console::Key WaitKey(const console::Screen& screen) override {
-    Show(screen);
-    for (;;) {
-      if (const std::optional<console::Key> key = state_.TakeKey()) return *key;
-      // A signal that came while the frame waited for room is seen by the next Show. Keys alone
-      // change nothing the frame shows, but where no SIGWINCH comes the size is asked before one
-      // is taken: the window may have shrunk unannounced.
-      const bool keys_only = !SignalPipe::pending() && AwaitInput() == Wakeup::kKeyboard;
-      if (!keys_only || !held_.resizes_signalled) Show(screen);
-    }
-  }
+  void Show(const console::Screen& screen) override { device_.Show(screen); }
+  console::Key WaitKey(const console::Screen& screen) override { return device_.WaitKey(screen); }
 
  private:
+  // Asked before every frame: without a controlling terminal no SIGWINCH tells of a resize.
+  console::WindowSize Size() override {
+    return console::SizeOrAssumed(AskWindowSize(held_.output->fd()), std::getenv("LINES"),
+                                  std::getenv("COLUMNS"));
+  }
+
+  const console::Capabilities& capabilities() const override { return held_.description.caps; }
+
+  void BeforeShow() override { HandleSignals(); }
+
+  // A signal that came while a frame waited for room is seen by the next frame, not waited for:
+  // its byte may be gone. Keys alone change nothing the frame shows, but where no SIGWINCH comes
+  // the size is asked before one is taken: the window may have shrunk unannounced.
+  Woke Await(std::vector<console::Key>& keys) override {
+    if (SignalPipe::pending()) return Woke::kAnything;
+    const bool keys_only = AwaitInput(keys) == Wakeup::kKeyboard;
+    return keys_only && held_.resizes_signalled ? Woke::kKeysOnly : Woke::kAnything;
+  }
+
+  [[noreturn]] void Interrupt() override { End(SIGINT); }
+
   void EnterRaw() {
     // Started or continued in the background, the change stops the process until it may be
     // made; a signal that ends the process must still end it then.
     while (!held_.modes->Raw()) EndIfAsked();
     restored_ = false;
     Write(held_.description.start);
-    state_.RedrawAll();
+    device_.RedrawAll();
   }
 
   // The closing notice keeps the cursor where it ends; any other way out leaves it on a line of
@@ -155,7 +160,7 @@ class TerminalBackend final : public console::Backend {
     held_.modes->Restore();
   }
 
-  void Write(std::string_view bytes) {
+  void Write(std::string_view bytes) override {
     if (bytes.empty()) return;
     switch (WriteWaiting(held_.output->fd(), bytes, held_.signals->fd(), EndAsked)) {
       case Written::kAll: return;
@@ -175,13 +180,14 @@ class TerminalBackend final : public console::Backend {
     if (signal == SIGHUP && HungUp(held_.in))
       throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
     Restore();
-    throw console::SignalEnded(signal);
+    *held_.ending_signal = signal;
+    throw console::RunEnded(signal == SIGINT ? console::Ending::kInterrupted : console::Ending::kEndAsked);
   }
 
   void HandleSignals() {
     for (const int signal : held_.signals->Drain()) {
       switch (signal) {
-        case SIGWINCH: state_.RedrawAll(); break;  // any resize redraws everything
+        case SIGWINCH: device_.RedrawAll(); break;  // any resize redraws everything
         case SIGTSTP:
           Restore();
           if (!SignalPipe::continued()) raise(SIGSTOP);  // a continue that came since undoes it
@@ -204,25 +210,22 @@ class TerminalBackend final : public console::Backend {
     return decoder < 0 ? kSizeCheckMs : std::min(decoder, kSizeCheckMs);
   }
 
-  Wakeup AwaitInput() {
+  Wakeup AwaitInput(std::vector<console::Key>& keys) {
     pollfd fds[2] = {{held_.in, POLLIN, 0}, {held_.signals->fd(), POLLIN, 0}};
     const int ready = poll(fds, 2, WaitMs());
-    std::vector<console::Key> keys;
     const Wakeup wakeup = AfterPoll(ready, ready < 0 ? errno : 0, fds[0].revents);
     switch (wakeup) {
       case Wakeup::kSignal:
-        // Its flags are for the next Show; a byte left by a signal it has handled must not wake
+        // Its flags are for the next frame; a byte left by a signal it has handled must not wake
         // the next wait again.
         if (fds[1].revents & POLLIN) DropPending(fds[1].fd);
-        return wakeup;
+        break;
       case Wakeup::kTimeout:
         if (held_.decoder.TimeoutMs() >= 0) held_.decoder.Timeout(keys);
         break;
       case Wakeup::kKeyboard: ReadKeys(keys); break;
       case Wakeup::kGone: throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
     }
-    if (state_.EndsAtNotice(keys)) End(SIGINT);
-    state_.AddKeys(keys);
     return wakeup;
   }
 
@@ -237,13 +240,14 @@ class TerminalBackend final : public console::Backend {
   Resources held_;
   bool restored_ = true;
   bool own_stop_ = false;
-  console::BackendState state_;
+  console::Device device_{static_cast<console::ByteDisplay&>(*this), static_cast<console::Input&>(*this)};
 };
 
 }  // namespace
 
-std::unique_ptr<console::Backend> OpenTerminal() {
+std::unique_ptr<console::Backend> OpenTerminal(int& ending_signal) {
   Resources held;
+  held.ending_signal = &ending_signal;
   held.in = CheckedIn();
   const int out = CheckedOut();
   held.entry = Terminfo::Load(out);

@@ -8,24 +8,30 @@
 #include <string_view>
 #include <vector>
 
-#include "console/backend_state.h"
 #include "console/code_page.h"
-#include "console/key_decoder.h"
+#include "console/device.h"
+#include "console/failure.h"
+#include "web/key_events.h"
 
 // The page's side of the seam (web/page/program.mjs): `glyphs` gives it the code page's 256
-// glyphs as UTF-8, in byte order; `show` the cells, two bytes each (code page byte, colour) row
-// by row, and the 1-based cursor; `nextInput` resolves with the keyboard bytes queued since the
-// last call, or with none once `timeout_ms` has passed (never, when it is negative),
-// or with null (-1 here) when the page wants the run stopped.
+// glyphs as UTF-8, in byte order; `show` the rows that changed, each its number from 0 and its
+// cells, two bytes each (code page byte, colour), and the 1-based cursor; `nextInput` resolves
+// with the keyboard's records queued since the last call (web/key_events.h), once there are
+// any, or with null (-1 here) when the page wants the run stopped.
 // clang-format off
 EM_JS(void, vidorazo_glyphs, (const char* utf8, int length), {
   Module.page.glyphs(UTF8ToString(utf8, length));
 });
-EM_JS(void, vidorazo_show, (const std::uint8_t* cells, int length, int column, int row), {
-  Module.page.show(HEAPU8.slice(cells, cells + length), column, row);
+EM_JS(void, vidorazo_show, (const std::uint8_t* cells, const std::uint8_t* rows, int count, int column, int row), {
+  const changed = [];
+  for (let i = 0; i < count; i++) {
+    const at = cells + HEAPU8[rows + i] * 160;  // two bytes for each of 80 cells
+    changed.push([HEAPU8[rows + i], HEAPU8.slice(at, at + 160)]);
+  }
+  Module.page.show(changed, column, row);
 });
-EM_ASYNC_JS(int, vidorazo_next_input, (char* buffer, int capacity, int timeout_ms), {
-  const bytes = await Module.page.nextInput(capacity, timeout_ms);
+EM_ASYNC_JS(int, vidorazo_next_input, (char* buffer, int capacity), {
+  const bytes = await Module.page.nextInput(capacity);
   if (bytes === null) return -1;
   HEAPU8.set(bytes, buffer);
   return bytes.length;
@@ -38,6 +44,8 @@ namespace {
 using console::Screen;
 
 constexpr int kCells = Screen::kColumns * Screen::kRows;
+constexpr std::size_t kRowBytes = 2 * Screen::kColumns;
+static_assert(kRowBytes == 160, "a row as vidorazo_show reads it");
 // The page's display is always exactly the console's size: it never needs the notice.
 constexpr console::WindowSize kPageSize{Screen::kRows, Screen::kColumns};
 
@@ -46,49 +54,46 @@ void GiveGlyphs() {
   vidorazo_glyphs(text.data(), static_cast<int>(text.size()));
 }
 
-class PageBackend final : public console::Backend {
+class PageBackend final : public console::Backend, console::CellDisplay, console::Input {
  public:
   PageBackend() { GiveGlyphs(); }
 
-  void Show(const Screen& screen) override {
-    if (state_.Cells(screen, kPageSize).kind != console::CellFrame::Kind::kScreen) return;
-    std::size_t at = 0;
+  void Show(const Screen& screen) override { device_.Show(screen); }
+  console::Key WaitKey(const Screen& screen) override { return device_.WaitKey(screen); }
+
+ private:
+  console::WindowSize Size() override { return kPageSize; }
+  void DrawNotice(console::WindowSize /*size*/) override {}
+
+  void Draw(const Screen& screen, const console::CellChange& change) override {
+    std::array<std::uint8_t, Screen::kRows> rows{};
+    int count = 0;
     for (int row = 1; row <= Screen::kRows; ++row) {
+      if (!change.row_changed(row)) continue;
+      rows[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(row - 1);
+      auto at = static_cast<std::size_t>(row - 1) * kRowBytes;
       for (int column = 1; column <= Screen::kColumns; ++column) {
         const console::Cell& cell = screen.at(column, row);
         cells_[at++] = cell.ch;
         cells_[at++] = cell.colour;
       }
     }
-    vidorazo_show(cells_.data(), static_cast<int>(cells_.size()), screen.cursor_column(),
-                  screen.cursor_row());
+    vidorazo_show(cells_.data(), rows.data(), count, screen.cursor_column(), screen.cursor_row());
   }
 
-  console::Key WaitKey(const Screen& screen) override {
-    for (;;) {
-      Show(screen);
-      if (const auto key = state_.TakeKey()) return *key;
-      AwaitInput();
-    }
+  Woke Await(std::vector<console::Key>& keys) override {
+    std::array<char, 4096> records{};
+    const int n = vidorazo_next_input(records.data(), static_cast<int>(records.size()));
+    if (n < 0) throw console::RunEnded(console::Ending::kRestarted);
+    AppendInput(std::string_view(records.data(), static_cast<std::size_t>(n)), keys);
+    return Woke::kKeysOnly;  // the page is always the console's size
   }
 
- private:
-  void AwaitInput() {
-    std::array<char, 4096> bytes{};
-    const int n = vidorazo_next_input(bytes.data(), static_cast<int>(bytes.size()), decoder_.TimeoutMs());
-    if (n < 0) throw RunStopped{};
-    std::vector<console::Key> keys;
-    if (n == 0) {
-      decoder_.Timeout(keys);
-    } else {
-      decoder_.Feed(std::string_view(bytes.data(), static_cast<std::size_t>(n)), keys);
-    }
-    state_.AddKeys(keys);
-  }
+  // Never called: the page never shows the notice.
+  [[noreturn]] void Interrupt() override { throw console::RunEnded(console::Ending::kInterrupted); }
 
-  console::BackendState state_;
-  console::KeyDecoder decoder_;
   std::array<std::uint8_t, 2 * kCells> cells_{};
+  console::Device device_{static_cast<console::CellDisplay&>(*this), static_cast<console::Input&>(*this)};
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The console as the web page shows it: each frame hands the page the model's cells and cursor,
-// keys come from the page's keyboard queue as the bytes a terminal would send, and a key wait
-// hands control back to the browser until one arrives.
+// keys come from the page's keyboard queue as key downs and text, and a key wait hands control
+// back to the browser until one arrives.
 #pragma once
 
 #include <memory>
@@ -9,10 +9,8 @@
 
 namespace web {
 
-// Thrown out of a key wait when the page asks for a fresh run in place of the one under way.
-struct RunStopped {};
-
-// A fresh backend for one run: its first frame hands the page every cell.
+// A fresh backend for one run: its first frame hands the page every cell. A key wait throws
+// RunEnded(kRestarted) when the page asks for a fresh run in place of the one under way.
 std::unique_ptr<console::Backend> OpenPage();
 
 }  // namespace web

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <exception>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "console/backend_state.h"
+#include "console/device.h"
 #include "console/failure.h"
 #include "windows/console_modes.h"
 #include "windows/ctrl_events.h"
@@ -55,7 +54,7 @@ static_assert(kLeftAltPressed == LEFT_ALT_PRESSED && kRightAltPressed == RIGHT_A
               kShiftPressed == SHIFT_PRESSED && kVirtualEscape == VK_ESCAPE && kVirtualCancel == VK_CANCEL &&
               kVirtualF1 == VK_F1 && kVirtualF12 == VK_F12);
 
-class ConsoleBackend final : public console::Backend {
+class ConsoleBackend final : public console::Backend, console::CellDisplay, console::Input {
  public:
   ConsoleBackend()
       : in_(CheckedIn()), out_(CheckedOut()), modes_(in_, out_), buffer_(out_, modes_.attributes()) {
@@ -66,53 +65,43 @@ class ConsoleBackend final : public console::Backend {
   // Unwinding, the run did not reach its closing notice.
   ~ConsoleBackend() override { Restore(std::uncaught_exceptions() > 0); }
 
-  void Show(const console::Screen& screen) override {
-    EndIfAsked();
-    const SMALL_RECT window = Window();
-    // A window scrolled elsewhere in the buffer shows other cells: drawn whole there.
-    if (window.Left != origin_.X || window.Top != origin_.Y) state_.RedrawAll();
-    origin_ = COORD{window.Left, window.Top};
-    const console::WindowSize size{window.Bottom - window.Top + 1, window.Right - window.Left + 1};
-    const console::CellFrame frame = state_.Cells(screen, size);
-    switch (frame.kind) {
-      case console::CellFrame::Kind::kNothing: break;
-      case console::CellFrame::Kind::kNotice:
-        if (!buffer_.DrawNotice(window, size)) Fail();
-        break;
-      case console::CellFrame::Kind::kScreen:
-        if (!buffer_.Draw(window, frame.before, screen)) Fail();
-        break;
-    }
-  }
-
-  console::Key WaitKey(const console::Screen& screen) override {
-    for (;;) {
-      Show(screen);
-      if (const std::optional<console::Key> key = state_.TakeKey()) return *key;
-      AwaitInput();
-    }
-  }
+  void Show(const console::Screen& screen) override { device_.Show(screen); }
+  console::Key WaitKey(const console::Screen& screen) override { return device_.WaitKey(screen); }
 
  private:
-  SMALL_RECT Window() {
+  console::WindowSize Size() override {
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (!GetConsoleScreenBufferInfo(out_, &info)) Fail();
-    return info.srWindow;
+    window_ = info.srWindow;
+    // A window scrolled elsewhere in the buffer shows other cells: drawn whole there.
+    if (window_.Left != origin_.X || window_.Top != origin_.Y) device_.RedrawAll();
+    origin_ = COORD{window_.Left, window_.Top};
+    return console::WindowSize{window_.Bottom - window_.Top + 1, window_.Right - window_.Left + 1};
   }
 
-  void AwaitInput() {
+  void DrawNotice(console::WindowSize size) override {
+    if (!buffer_.DrawNotice(window_, size)) Fail();
+  }
+
+  void Draw(const console::Screen& screen, const console::CellChange& change) override {
+    if (!buffer_.Draw(window_, change.before, screen)) Fail();
+  }
+
+  void BeforeShow() override { EndIfAsked(); }
+
+  Woke Await(std::vector<console::Key>& keys) override {
     const HANDLE handles[2] = {in_, CtrlEvents::wake()};
     const DWORD woke = WaitForMultipleObjects(2, handles, FALSE, kSizeCheckMs);
     if (woke != WAIT_OBJECT_0 && woke != WAIT_OBJECT_0 + 1 && woke != WAIT_TIMEOUT)
       throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
-    std::vector<console::Key> keys;
     if (woke == WAIT_OBJECT_0) ReadKeys(keys);
     // Ctrl-C sent as an event (and Ctrl-Break, always one) is the key Ctrl-C, after those typed.
     keys.insert(keys.end(), static_cast<std::size_t>(CtrlEvents::TakeInterrupts()),
                 console::Key::Char(console::kCtrlC));
-    if (state_.EndsAtNotice(keys)) End(SIGINT);
-    state_.AddKeys(keys);
+    return Woke::kAnything;  // no event tells of every resize
   }
+
+  [[noreturn]] void Interrupt() override { End(console::Ending::kInterrupted); }
 
   void ReadKeys(std::vector<console::Key>& keys) {
     DWORD count = 0;
@@ -125,17 +114,17 @@ class ConsoleBackend final : public console::Backend {
       throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
     for (DWORD i = 0; i < read; ++i) {
       if (records[i].EventType == KEY_EVENT) AppendKeys(FromRecord(records[i].Event.KeyEvent), keys);
-      if (records[i].EventType == WINDOW_BUFFER_SIZE_EVENT) state_.RedrawAll();
+      if (records[i].EventType == WINDOW_BUFFER_SIZE_EVENT) device_.RedrawAll();
     }
   }
 
   void EndIfAsked() {
-    if (const int signal = CtrlEvents::ending()) End(signal);
+    if (CtrlEvents::closing()) End(console::Ending::kEndAsked);
   }
 
-  [[noreturn]] void End(int signal) {
+  [[noreturn]] void End(console::Ending ending) {
     Restore();
-    throw console::SignalEnded(signal);
+    throw console::RunEnded(ending);
   }
 
   [[noreturn]] void Fail() {
@@ -168,8 +157,9 @@ class ConsoleBackend final : public console::Backend {
   ScreenBuffer buffer_;
   CtrlEvents ctrl_;
   bool restored_ = true;
-  COORD origin_{-1, -1};  // the window's top left in the buffer at the last frame
-  console::BackendState state_;
+  SMALL_RECT window_{};   // the buffer's window at the last frame
+  COORD origin_{-1, -1};  // its top left
+  console::Device device_{static_cast<console::CellDisplay&>(*this), static_cast<console::Input&>(*this)};
 };
 
 }  // namespace

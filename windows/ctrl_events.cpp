@@ -4,7 +4,6 @@
 #include "windows/ctrl_events.h"
 
 #include <atomic>
-#include <csignal>
 
 #include "console/failure.h"
 
@@ -15,7 +14,7 @@ namespace {
 constexpr DWORD kRestoreWaitMs = 4000;
 
 struct State {
-  std::atomic<int> ending{0};
+  std::atomic<bool> closing{false};
   std::atomic<int> interrupts{0};
   HANDLE wake = nullptr;
   HANDLE restored = nullptr;
@@ -29,7 +28,7 @@ BOOL WINAPI OnCtrl(DWORD type) {
     SetEvent(state.wake);
     return TRUE;
   }
-  state.ending = SIGTERM;
+  state.closing = true;
   SetEvent(state.wake);
   // Returning lets Windows end the process at once: first the console goes back.
   WaitForSingleObject(state.restored, kRestoreWaitMs);
@@ -39,7 +38,7 @@ BOOL WINAPI OnCtrl(DWORD type) {
 }  // namespace
 
 CtrlEvents::CtrlEvents() {
-  state.ending = 0;
+  state.closing = false;
   state.interrupts = 0;
   state.wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   state.restored = CreateEventW(nullptr, TRUE, FALSE, nullptr);
@@ -58,7 +57,7 @@ CtrlEvents::~CtrlEvents() {
 
 HANDLE CtrlEvents::wake() { return state.wake; }
 
-int CtrlEvents::ending() { return state.ending; }
+bool CtrlEvents::closing() { return state.closing; }
 
 int CtrlEvents::TakeInterrupts() { return state.interrupts.exchange(0); }
 

@@ -18,8 +18,8 @@ class CtrlEvents {
 
   // Signalled when an event has come: for a wait beside the keyboard's.
   static HANDLE wake();
-  // The signal number (SIGTERM) once the window is closing or the session ending; 0 before.
-  static int ending();
+  // Whether the window is closing or the session ending.
+  static bool closing();
   // The number of Ctrl-C and Ctrl-Break events since the last call.
   static int TakeInterrupts();
   // The console is given back: a handler that waits for that before the process is ended may

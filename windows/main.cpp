@@ -31,7 +31,7 @@ class WindowsPlatform final : public app::Platform {
     windows::WriteText(GetStdHandle(STD_ERROR_HANDLE), utf8);
   }
 
-  int EndedBy(int /*signal*/) override { return windows::kEndedByCtrlEvent; }
+  int Ended(console::Ending /*ending*/) override { return windows::kEndedByCtrlEvent; }
 
   // The full-screen run was played (or tried), not only the command line answered.
   bool played() const { return played_; }

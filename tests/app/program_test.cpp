@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,7 @@ namespace {
 class FakePlatform final : public app::Platform {
  public:
   std::unique_ptr<console::Backend> OpenConsole() override {
-    if (signal != 0) throw console::SignalEnded(signal);
+    if (ending) throw console::RunEnded(*ending);
     auto keyboard = std::make_unique<testing_support::ScriptedKeyboard>();
     keyboard->Press(console::Key::Char(' '));
     return keyboard;
@@ -27,15 +28,15 @@ class FakePlatform final : public app::Platform {
     return out_works;
   }
   void WriteError(std::string_view utf8) override { error += utf8; }
-  int EndedBy(int s) override {
-    ended_by = s;
-    return 128 + s;
+  int Ended(console::Ending how) override {
+    ended = how;
+    return 200 + static_cast<int>(how);
   }
 
-  int signal = 0;
+  std::optional<console::Ending> ending;  // the way OpenConsole's run is ended from outside
   bool out_works = true;
   std::string out, error;
-  int ended_by = 0;
+  std::optional<console::Ending> ended;
 };
 
 int Play(FakePlatform& platform, std::vector<std::string_view> arguments) {
@@ -64,15 +65,17 @@ TEST(Program, AFailedConsoleIsReportedOnStandardOutputWithItsStatus) {
   FakePlatform platform;
   EXPECT_EQ(Play(platform, {}), 100);
   EXPECT_EQ(platform.out, "Runtime error 100 al leer el teclado\n");
-  EXPECT_EQ(platform.ended_by, 0);
+  EXPECT_EQ(platform.ended, std::nullopt);
 }
 
-TEST(Program, ARunEndedByASignalEndsAsThePlatformSays) {
-  FakePlatform platform;
-  platform.signal = 15;
-  EXPECT_EQ(Play(platform, {}), 143);
-  EXPECT_EQ(platform.ended_by, 15);
-  EXPECT_EQ(platform.out, "");
+TEST(Program, ARunEndedFromOutsideEndsAsThePlatformSays) {
+  for (const console::Ending how : {console::Ending::kInterrupted, console::Ending::kEndAsked}) {
+    FakePlatform platform;
+    platform.ending = how;
+    EXPECT_EQ(Play(platform, {}), 200 + static_cast<int>(how));
+    EXPECT_EQ(platform.ended, how);
+    EXPECT_EQ(platform.out, "");
+  }
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 
 namespace {
 
+using console::ByteUpdate;
 using console::Capabilities;
-using console::Frame;
 using console::Painted;
 using console::Pen;
 using console::Screen;
@@ -264,7 +264,7 @@ TEST(Renderer, TerminalMatchesTheModelAfterEveryFrame) {
       for (int frame = 0; frame < 400; ++frame) {
         if (frame % 97 == 0) shown.reset();  // a redraw, as after a resize
         for (int op = static_cast<int>(random() % 40); op > 0; --op) RandomChange(screen, random);
-        const Frame out = console::Render(shown, screen, caps);
+        const ByteUpdate out = console::Render(shown, screen, caps);
         ASSERT_EQ(term.Play(out.bytes), "") << "frame " << frame;
         ASSERT_TRUE(ShowsModel(term, screen, colors)) << "frame " << frame;
         shown = out.after;
@@ -290,7 +290,7 @@ TEST(Renderer, EarlyWrapTerminalMatchesTheModelAfterEveryFrame) {
         for (int frame = 0; frame < 200; ++frame) {
           if (frame % 97 == 0) shown.reset();
           for (int op = static_cast<int>(random() % 40); op > 0; --op) RandomChange(screen, random);
-          const Frame out = console::Render(shown, screen, caps, window);
+          const ByteUpdate out = console::Render(shown, screen, caps, window);
           ASSERT_EQ(term.Play(out.bytes), "") << "frame " << frame;
           ASSERT_TRUE(ShowsModel(term, screen, colors, corner)) << "frame " << frame;
           shown = out.after;
@@ -321,7 +321,7 @@ TEST(Renderer, BottomRightCellOfAnEarlyWrapTerminalNeverScrolls) {
     for (int n = 0; n < Screen::kRows * Screen::kColumns - 1; ++n) screen.Put('x');
     screen.MoveCursor(1, 1);
     FakeTerminal term(Screen::kRows, Screen::kColumns, false, true);
-    const Frame first = console::Render(std::nullopt, screen, caps);
+    const ByteUpdate first = console::Render(std::nullopt, screen, caps);
     ASSERT_EQ(term.Play(first.bytes), "") << c.way;
     EXPECT_TRUE(ShowsModel(term, screen, 16, drawn)) << c.way;
     EXPECT_EQ(first.bytes.substr(first.bytes.size() - c.frame_end.size()), c.frame_end) << c.way;

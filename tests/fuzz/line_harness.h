@@ -49,10 +49,10 @@ class DecodedKeyboard : public console::Backend {
   }
 
   void Show(const console::Screen& screen) override {
-    const console::Frame frame = console::Render(shown_, screen, caps_);
-    if (const std::string broken = CheckOutput(frame.bytes); !broken.empty() && broken_.empty())
+    const console::ByteUpdate update = console::Render(shown_, screen, caps_);
+    if (const std::string broken = CheckOutput(update.bytes); !broken.empty() && broken_.empty())
       broken_ = broken;
-    shown_ = frame.after;
+    shown_ = update.after;
   }
 
   console::Key WaitKey(const console::Screen& screen) override {

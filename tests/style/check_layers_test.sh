@@ -72,7 +72,7 @@ edits=(
   # The web edition's programs, from a folder with no library of its own.
   "web/CMakeLists.txt|s/(vidorazo_web PRIVATE vidorazo_reading vidorazo_flow vidorazo_numerology vidorazo_console)/(vidorazo_web PRIVATE vidorazo_reading vidorazo_flow vidorazo_numerology)/|vidorazo_web includes console's headers but does not link"
   "web/CMakeLists.txt|s/(glyph_list PRIVATE vidorazo_console)/(glyph_list PRIVATE vidorazo_console vidorazo_pages)/|glyph_list links vidorazo_pages but includes none"
-  "web/CMakeLists.txt|s/(vidorazo_web main.cpp page_backend.cpp)/(vidorazo_web main.cpp)/|web/page_backend.cpp: neither"
+  "web/CMakeLists.txt|s/(vidorazo_web main.cpp page_backend.cpp /(vidorazo_web main.cpp /|web/page_backend.cpp: neither"
 )
 for c in "${edits[@]}"; do
   IFS='|' read -r cmake_file script expected <<<"$c"

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Keys in the page as in the terminal edition, typed through the browser's own key events:
 a function key at the title (its scan code dropped when the entry starts); Esc and Backspace
-while the name is typed, with Ñ and é in it; an arrow key passing two pages (0, then its scan
-code); Ctrl-C as an ordinary key; N at the question. Shift+Tab leaves the console, with a sign
-that says so, and Tab comes back. Every screen is compared with the model of
-the same run. The keys that would reload or leave the page stay the browser's."""
+while the name is typed, with Ñ and é in it, and Esc with the letter after it typed at once (two
+keys, never Alt with the letter); an arrow key passing two pages (0, then its scan code); Ctrl-C
+as an ordinary key; N at the question. Shift+Tab leaves the console, with a sign that says so,
+and Tab comes back. Every screen is compared with the model of the same run. The browser keeps
+its own keys: reloading, leaving, printing, finding, saving and its other shortcuts neither
+reach the run nor lose their own action."""
 
 import browser
 from browser import Browser, Site, check_screen, expect
@@ -14,8 +16,8 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 NAME = "MUÑOZ JOSé"
 
-# Records each key down that reaches the page and the bytes the terminal passes to the run;
-# whether a key's default action was kept is read once its handlers have all run.
+# Records each key down that reaches the page and what the page passes to the run; whether a key's
+# default action was kept is read once its handlers have all run.
 RECORD_KEYS = """
 window.keysSeen = [];
 window.dataSeen = [];
@@ -28,20 +30,27 @@ window.keysSeen.length = 0;
 window.dataSeen.length = 0;
 return seen;
 """
-# Keys without a character at the name prompt, which ignores them: the bytes each sends, as an
-# xterm sends them.
+
+
+def down(key, modifiers=0):
+    return {"key": key, "modifiers": modifiers}
+
+
+# Keys without a character at the name prompt, which ignores them: each reaches the run by its
+# name and modifiers (shift 1, alt 2, ctrl 4).
 SEQUENCES = [
-    ([Keys.ARROW_UP], "\x1b[A"), ([Keys.ARROW_LEFT], "\x1b[D"), ([Keys.HOME], "\x1b[H"), ([Keys.END], "\x1b[F"),
-    ([Keys.INSERT], "\x1b[2~"), ([Keys.DELETE], "\x1b[3~"), ([Keys.PAGE_DOWN], "\x1b[6~"), ([Keys.F4], "\x1bOS"),
-    ([Keys.F12], "\x1b[24~"), ([Keys.CONTROL, Keys.ARROW_RIGHT], "\x1b[1;5C"), ([Keys.SHIFT, Keys.F2], "\x1b[1;2Q"),
-    ([Keys.ALT, "x"], "\x1bx"),
+    ([Keys.ARROW_UP], down("ArrowUp")), ([Keys.ARROW_LEFT], down("ArrowLeft")), ([Keys.HOME], down("Home")),
+    ([Keys.END], down("End")), ([Keys.INSERT], down("Insert")), ([Keys.DELETE], down("Delete")),
+    ([Keys.PAGE_DOWN], down("PageDown")), ([Keys.F4], down("F4")), ([Keys.F12], down("F12")),
+    ([Keys.CONTROL, Keys.ARROW_RIGHT], down("ArrowRight", 4)), ([Keys.SHIFT, Keys.F2], down("F2", 1)),
+    ([Keys.ALT, "x"], down("x", 2)),
 ]
 BROWSER_KEYS = [
     ("F5", [Keys.F5]),
     ("Ctrl+R", [Keys.CONTROL, "r"]),
     ("Ctrl+W", [Keys.CONTROL, "w"]),
     ("Alt+Left", [Keys.ALT, Keys.ARROW_LEFT]),
-]
+] + [("Ctrl+" + letter.upper(), [Keys.CONTROL, letter]) for letter in "pfsdhjouge"]
 
 
 def check_browser_keys(page, screen):
@@ -52,7 +61,7 @@ def check_browser_keys(page, screen):
         seen = page.js(KEYS_SEEN)
         taken = [key for key, prevented in seen[0] if prevented]
         expect(seen[0] and not taken and not seen[1],
-               "%s was taken by the page (keys %s, bytes to the run %r)" % (label, seen[0], seen[1]))
+               "%s was taken by the page (keys %s, to the run %r)" % (label, seen[0], seen[1]))
     expect(page.waits() == waits and page.state() == "waiting", "the run moved on a browser key")
     check_screen(page, screen, "after the browser's keys")
 
@@ -82,7 +91,7 @@ def test(site_dir, run_screens, work):
         page.send(Keys.F1)
         check_screen(page, screens[1], "name prompt after F1 at the title")
         seen = page.js(KEYS_SEEN)
-        expect(seen == [[["F1", True]], ["\x1bOP"]], "F1 reached the run as %r, the browser's own action %s"
+        expect(seen == [[["F1", True]], [down("F1")]], "F1 reached the run as %r, the browser's own action %s"
                % (seen[1], "kept" if seen[0] and not seen[0][0][1] else "prevented"))
         page.js(KEYS_SEEN)
         for keys, sequence in SEQUENCES:
@@ -91,8 +100,7 @@ def test(site_dir, run_screens, work):
             expect(sent == [sequence], "%s reached the run as %r, not %r" % (keys, sent, sequence))
         check_screen(page, screens[1], "name prompt after keys it ignores")
         page.send("XY")
-        page.send(Keys.ESCAPE)
-        page.send("MUÑOZ JOSX")
+        page.send(Keys.ESCAPE, "MUÑOZ JOSX")  # Esc and M at once: the line erased, then M
         page.send(Keys.BACKSPACE)
         page.send("é\n")
         check_screen(page, screens[2], "date prompt after Esc, Backspace, Ñ and é")

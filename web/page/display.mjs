@@ -15,11 +15,6 @@ export const PALETTE = [
 // On, then off, for 16 of a VGA's 70 frames a second each.
 const BLINK_MS = 229;
 
-function sameRow(a, b, row) {
-  for (let i = 2 * row * COLUMNS; i < 2 * (row + 1) * COLUMNS; i++) if (a[i] !== b[i]) return false;
-  return true;
-}
-
 export class Display {
   constructor(canvas) {
     this.canvas = canvas;
@@ -44,26 +39,28 @@ export class Display {
     this.cell = cell;
     this.canvas.width = cell.width * COLUMNS;
     this.canvas.height = cell.height * ROWS;
-    if (this.cells) this.drawAll(this.cells);
+    if (this.cells) this.drawAll();
   }
 
-  // A new frame: the rows that changed, and those the cursor left and went to.
-  show(cells, column, row) {
-    const before = this.cells;
-    this.cells = cells;
-    if (!this.cell) return;
+  // A new frame: the rows that changed, each [row from 0, its cells], and the cursor. Those rows
+  // are drawn again, and those the cursor left and went to.
+  show(changed, column, row) {
+    if (!this.cells) this.cells = new Uint8Array(2 * COLUMNS * ROWS);
+    for (const [r, cells] of changed) this.cells.set(cells, 2 * r * COLUMNS);
     const oldRow = this.cursor[1];
     this.cursor = [column, row];
+    if (!this.cell) return;
     this.lit = true;
-    for (let r = 0; r < ROWS; r++) {
-      if (!before || r === oldRow - 1 || r === row - 1 || !sameRow(before, cells, r)) this.drawRow(r);
-    }
+    const rows = new Set([oldRow - 1, row - 1]);
+    for (const [r] of changed) rows.add(r);
+    for (const r of rows) this.drawRow(r);
     this.restartBlink();
   }
 
-  drawAll(cells) {
-    this.cells = null;
-    this.show(cells, ...this.cursor);
+  drawAll() {
+    this.lit = true;
+    for (let r = 0; r < ROWS; r++) this.drawRow(r);
+    this.restartBlink();
   }
 
   // One row: its backgrounds in runs of a colour, its box and block glyphs, its text a word at a

@@ -12,7 +12,7 @@ function pressedOnPurpose(button, action) {
 }
 
 export class RunControls {
-  // `actions`: restart() and again() start a fresh run, save() keeps the reading.
+  // `actions`: restart() and again() start a fresh run, save() saves the reading as a file.
   constructor(document, actions) {
     this.group = document.getElementById('controls');
     this.restart = document.getElementById('restart');

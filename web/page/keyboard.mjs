@@ -1,31 +1,45 @@
-// The console's keyboard: one text input, focused, whose keys and inserted text become the bytes
-// a terminal sends, queued until the run next waits for a key.
-import { isBrowserKey, keyBytes } from './keys.mjs';
+// The console's keyboard: one text input, focused, whose keys and inserted text go to the run
+// as they came, queued until the run next waits for a key.
+import { runKey } from './keys.mjs';
 
-const PASTE_START = '\x1b[200~';
-const PASTE_END = '\x1b[201~';
+const encoder = new TextEncoder();
+// Characters in one record at most, so that a record always fits the run's buffer.
+const TEXT_CHUNK = 1000;
 
-// Bytes typed, waiting for the run; the run takes them when it next waits for a key.
+// The records the run reads (web/key_events.h) for what the keyboard gives: a key down
+// {key, modifiers}, text {text, pasted}, or a key as the PC gives it {ch, scan}.
+export function recordsFor(entry) {
+  if ('ch' in entry) return [Uint8Array.of(0x63, entry.ch, entry.scan)];
+  if ('key' in entry) return [encoder.encode(`k${entry.modifiers}${entry.key}\0`)];
+  const kind = entry.pasted ? 'p' : 't';
+  const characters = [...entry.text.replace(/\0/g, '')];
+  const records = [];
+  for (let at = 0; at < characters.length; at += TEXT_CHUNK) {
+    records.push(encoder.encode(`${kind}${characters.slice(at, at + TEXT_CHUNK).join('')}\0`));
+  }
+  return records;
+}
+
+// Records waiting for the run; the run takes them when it next waits for a key.
 export class KeyboardQueue {
   constructor() {
-    this.chunks = [];
+    this.records = [];
     this.wake = null;
     this.stopping = false;
-    this.encoder = new TextEncoder();
   }
 
   get empty() {
-    return this.chunks.length === 0;
+    return this.records.length === 0;
   }
 
-  push(text) {
-    this.chunks.push(this.encoder.encode(text));
+  push(records) {
+    this.records.push(...records);
     if (this.wake) this.wake();
   }
 
   // Empty, and no longer stopping the run.
   clear() {
-    this.chunks = [];
+    this.records = [];
     this.stopping = false;
   }
 
@@ -35,33 +49,37 @@ export class KeyboardQueue {
     if (this.wake) this.wake();
   }
 
-  // Up to `capacity` bytes, once there are any or after `timeoutMs` (never, when negative);
-  // null, whatever is queued, once the run is to stop.
-  async take(capacity, timeoutMs) {
-    if (this.chunks.length === 0 && !this.stopping) {
+  // Whole records, as many as fit in `capacity` bytes, once there are any; null, whatever is
+  // queued, once the run is to stop.
+  async take(capacity) {
+    if (this.records.length === 0 && !this.stopping) {
       await new Promise((resolve) => {
-        let timer = null;
         this.wake = () => {
-          clearTimeout(timer);
           this.wake = null;
           resolve();
         };
-        if (timeoutMs >= 0) timer = setTimeout(this.wake, timeoutMs);
       });
     }
     if (this.stopping) return null;
-    if (this.chunks.length === 0) return new Uint8Array(0);
-    const first = this.chunks[0];
-    if (first.length <= capacity) return this.chunks.shift();
-    this.chunks[0] = first.subarray(capacity);
-    return first.subarray(0, capacity);
+    let count = 0;
+    let length = 0;
+    while (count < this.records.length && length + this.records[count].length <= capacity) {
+      length += this.records[count++].length;
+    }
+    const bytes = new Uint8Array(length);
+    let at = 0;
+    for (const record of this.records.splice(0, count)) {
+      bytes.set(record, at);
+      at += record.length;
+    }
+    return bytes;
   }
 }
 
 // Keys without a character come from key downs; characters from what lands in the input (typed,
 // picked from a phone keyboard's suggestions, composed by an input method), which is then
-// emptied, so each character is passed on once whatever way it came. A paste comes marked, as a
-// terminal with bracketed paste marks it. `send(text, timeStamp)` gets each.
+// emptied, so each character is passed on once whatever way it came; a paste comes as text.
+// `send(entry, timeStamp)` gets each, as recordsFor takes it.
 export class KeyboardInput {
   constructor(input, send) {
     this.input = input;
@@ -82,24 +100,23 @@ export class KeyboardInput {
 
   keyDown(event) {
     this.downAt = event.timeStamp;
-    if (isBrowserKey(event)) return;
-    const bytes = keyBytes(event);
-    if (bytes === null) return;
+    const key = runKey(event);
+    if (key === null) return;
     event.preventDefault();
-    this.send(bytes, event.timeStamp);
+    this.send(key, event.timeStamp);
   }
 
   inserted(event) {
     if (this.composing || event.isComposing) return;
-    const text = this.input.value.replace(/\r?\n/g, '\r');
+    const text = this.input.value;
     this.input.value = '';
-    if (text !== '') this.send(text, this.downAt ?? event.timeStamp);
+    if (text !== '') this.send({ text, pasted: false }, this.downAt ?? event.timeStamp);
     this.downAt = null;
   }
 
   paste(event) {
     event.preventDefault();
     const text = event.clipboardData?.getData('text/plain') ?? '';
-    if (text !== '') this.send(PASTE_START + text + PASTE_END, event.timeStamp);
+    if (text !== '') this.send({ text, pasted: true }, event.timeStamp);
   }
 }

@@ -8,7 +8,7 @@ import { measureFont } from './layout.mjs';
 import { LoadFailure, MESSAGES, describe, importScript, loadFont, loadProgramBytes } from './loader.mjs';
 import { keepSiteOffline } from './offline.mjs';
 import { ProgramSide } from './program.mjs';
-import { KeptReading } from './reading.mjs';
+import { OfferedReading } from './reading.mjs';
 import { ScreenText } from './screen_text.mjs';
 import { announceKeyboard, setState, status } from './status.mjs';
 
@@ -22,7 +22,7 @@ const STOPPED = -1;
 const $ = (id) => document.getElementById(id);
 const messageBox = $('message');
 const keys = $('keys');
-const reading = new KeptReading($('reading'));
+const reading = new OfferedReading($('reading'));
 let controls = null;  // the buttons around a run, once the program is there
 
 function fail(template, detail) {
@@ -53,13 +53,13 @@ async function start() {
   }
   const display = new Display($('console'));
   const screenText = new ScreenText($('rows'), $('words'), $('spoken'));
-  const side = new ProgramSide(display, screenText, new KeyboardQueue(), (text, name) => reading.keep(text, name));
+  const side = new ProgramSide(display, screenText, new KeyboardQueue(), (text, name) => reading.offer(text, name));
   status.rows = () => display.rows();
   status.cursor = () => [...display.cursor];
   // Keys typed from here on wait for the run, while the rest loads.
-  new KeyboardInput(keys, (text, at) => {
-    side.key(text, status.state === 'loading' ? null : at);
-    window.dispatchEvent(new CustomEvent('vidorazokeys', { detail: text }));
+  new KeyboardInput(keys, (entry, at) => {
+    side.send(entry, status.state === 'loading' ? null : at);
+    window.dispatchEvent(new CustomEvent('vidorazokeys', { detail: entry }));
   });
   watchFocus();
   keys.focus();

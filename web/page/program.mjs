@@ -1,8 +1,9 @@
 // What the program calls (web/page_backend.cpp, web/main.cpp): the code page's glyphs, each
-// frame's cells and cursor, the next keys (null when the run is to stop), a failure's report,
+// frame's changed rows and cursor, the next keys (null when the run is to stop), a failure's report,
 // and the reading at the end. Each frame is drawn, and its rows given to the screen text, in the
 // call that brings it, so both show in the same frame; that frame is when the first screen, or a
 // key's screen, is timed.
+import { recordsFor } from './keyboard.mjs';
 import { setState, status } from './status.mjs';
 
 export class ProgramSide {
@@ -17,27 +18,33 @@ export class ProgramSide {
     this.typedCharacter = false;
   }
 
-  // A key typed for the run; `at` is its event's time, or null for a key not to be timed.
-  key(text, at) {
+  // Hands the run what the keyboard gave (see recordsFor); `at` is its event's time, or null for
+  // what is not to be timed.
+  send(entry, at) {
     if (status.state === 'waiting') setState('running');
-    this.typedCharacter = /^[^\x00-\x1f\x7f]$/u.test(text);
+    this.typedCharacter = 'text' in entry && !entry.pasted && /^[^\x00-\x1f\x7f]$/u.test(entry.text);
     if (at !== null) this.keyAt = at;
-    this.queue.push(text);
+    this.queue.push(recordsFor(entry));
+  }
+
+  // A key as the PC keyboard gives it: a character code, or 0 and a scan code.
+  sendKey(ch, scan = 0, at = performance.now()) {
+    this.send({ ch, scan }, at);
   }
 
   // The object the program's Module.page is.
   forProgram() {
     return {
       glyphs: (text) => this.display.setGlyphs(text),
-      show: (cells, column, row) => this.show(cells, column, row),
-      nextInput: (capacity, timeoutMs) => this.nextInput(capacity, timeoutMs),
+      show: (changed, column, row) => this.show(changed, column, row),
+      nextInput: (capacity) => this.nextInput(capacity),
       report: (what) => { status.report = what; },
       reading: (text, name) => this.reading(text, name),
     };
   }
 
-  show(cells, column, row) {
-    this.display.show(cells, column, row);
+  show(changed, column, row) {
+    this.display.show(changed, column, row);
     this.screenText.update(this.display.rows());
     const keyAt = this.keyAt;
     this.keyAt = null;
@@ -48,10 +55,10 @@ export class ProgramSide {
     });
   }
 
-  async nextInput(capacity, timeoutMs) {
+  async nextInput(capacity) {
     const call = ++this.calls;
-    if (timeoutMs < 0 && this.queue.empty) this.markWaiting(call);
-    const bytes = await this.queue.take(capacity, timeoutMs);
+    if (this.queue.empty) this.markWaiting(call);
+    const bytes = await this.queue.take(capacity);
     ++this.calls;
     if (bytes !== null) setState('running');
     return bytes;

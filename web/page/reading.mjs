@@ -1,5 +1,6 @@
-// The run's reading, kept by the visitor: saved as a UTF-8 text file, and printed in place of
-// the console (page.css prints #reading once the html element has the class has-reading).
+// The run's reading, offered to the visitor at its end: saved as a UTF-8 text file, and printed
+// in place of the console (page.css prints #reading once the html element has the class
+// has-reading).
 
 // The saved file's name: the person's name in lower-case letters and digits without accents,
 // words joined by hyphens, or only "lectura" when nothing of it is left.
@@ -9,7 +10,7 @@ export function readingFileName(name) {
   return stem ? `lectura-${stem}.txt` : 'lectura.txt';
 }
 
-export class KeptReading {
+export class OfferedReading {
   constructor(printed) {
     this.printed = printed;
     this.url = null;
@@ -20,7 +21,7 @@ export class KeptReading {
     return this.url !== null;
   }
 
-  keep(text, name) {
+  offer(text, name) {
     this.forget();
     // A string in a Blob is written as UTF-8, with no byte order mark.
     this.url = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));

@@ -7,7 +7,8 @@
 //   timing.firstScreen (ms from navigation to the frame that shows the first screen) and
 //   timing.keyToScreen (ms from each key to the frame that shows what it did)
 // The window gets a 'vidorazostate' event at each change of state or waits, and once the
-// keyboard is attached, and a 'vidorazokeys' event with the bytes of each key sent to the run.
+// keyboard is attached, and a 'vidorazokeys' event with what each key sent to the run: a key down
+// {key, modifiers}, or text {text, pasted}.
 export const status = {
   state: 'loading', waits: 0, report: null, keyboard: false, rows: () => [], cursor: () => null,
   timing: { firstScreen: null, keyToScreen: [] },

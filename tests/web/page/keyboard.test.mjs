@@ -1,40 +1,49 @@
-// The queue of typed bytes between the page's keyboard and the run.
+// The queue of the keyboard's records between the page and the run.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { KeyboardQueue } from '../../../web/page/keyboard.mjs';
+import { KeyboardQueue, recordsFor } from '../../../web/page/keyboard.mjs';
 
 const text = (bytes) => new TextDecoder().decode(bytes);
 
-test('bytes come out in order, no more than asked for at a time', async () => {
+test('each entry is the records the run reads', () => {
+  const cases = [
+    [{ key: 'ArrowUp', modifiers: 4 }, ['k4ArrowUp\0']],
+    [{ text: 'ñA', pasted: false }, ['tñA\0']],
+    [{ text: 'X\0Y', pasted: true }, ['pXY\0']],
+  ];
+  for (const [entry, records] of cases) {
+    assert.deepEqual(recordsFor(entry).map(text), records, JSON.stringify(entry));
+  }
+  assert.deepEqual([...recordsFor({ ch: 0, scan: 59 })[0]], [0x63, 0, 59]);
+  // A long paste in records that each fit the run's buffer, whole characters in each.
+  const paste = recordsFor({ text: 'é'.repeat(2500), pasted: true });
+  assert.deepEqual(paste.map((r) => [...text(r)].length), [1002, 1002, 502]);
+  assert.ok(paste.every((r) => r.length <= 4096));
+});
+
+test('records come out whole and in order, no more than fit at a time', async () => {
   const queue = new KeyboardQueue();
-  queue.push('AB');
-  queue.push('ñ\x1b[A');
-  assert.equal(text(await queue.take(1, -1)), 'A');
-  assert.equal(text(await queue.take(10, -1)), 'B');
-  assert.equal(text(await queue.take(10, -1)), 'ñ\x1b[A');
+  queue.push(recordsFor({ text: 'AB', pasted: false }));
+  queue.push(recordsFor({ key: 'Escape', modifiers: 0 }));
+  queue.push(recordsFor({ text: 'J', pasted: false }));
+  assert.equal(text(await queue.take(13)), 'tAB\0k0Escape\0');
+  assert.equal(text(await queue.take(12)), 'tJ\0');
   assert.ok(queue.empty);
 });
 
-test('a wait ends with the next key, or with nothing once its time is up', async () => {
+test('a wait ends with the next key; a stop ends it and every take after it until a clear', async () => {
   const queue = new KeyboardQueue();
-  const waiting = queue.take(10, -1);
-  setTimeout(() => queue.push('x'), 5);
-  assert.equal(text(await waiting), 'x');
-  assert.equal((await queue.take(10, 5)).length, 0);
-  queue.push('y');
-  queue.clear();
-  assert.ok(queue.empty);
-});
-
-test('a stop ends the wait under way and every take after it, until the queue is cleared', async () => {
-  const queue = new KeyboardQueue();
-  const waiting = queue.take(10, -1);
+  const waiting = queue.take(10);
+  setTimeout(() => queue.push(recordsFor({ text: 'x', pasted: false })), 5);
+  assert.equal(text(await waiting), 'tx\0');
+  const stopped = queue.take(10);
   queue.stop();
-  assert.equal(await waiting, null);
-  queue.push('x');
-  assert.equal(await queue.take(10, 1000), null);
+  assert.equal(await stopped, null);
+  queue.push(recordsFor({ text: 'y', pasted: false }));
+  assert.equal(await queue.take(10), null);
   queue.clear();
-  queue.push('y');
-  assert.equal(text(await queue.take(10, -1)), 'y');
+  assert.ok(queue.empty);
+  queue.push(recordsFor({ text: 'z', pasted: false }));
+  assert.equal(text(await queue.take(10)), 'tz\0');
 });

@@ -1,0 +1,38 @@
+#include "flow/play.h"
+
+#include <new>
+
+#include "console/console.h"
+#include "flow/driver.h"
+
+namespace flow {
+
+Outcome PlayRun(const std::function<std::unique_ptr<console::Backend>()>& open,
+                numerology::PersonRecord& person) {
+  Outcome outcome;
+  try {
+    const std::unique_ptr<console::Backend> backend = open();
+    console::Console console(*backend);
+    outcome.status = RunAnalysis(console, person);
+  } catch (const console::ConsoleFailure& failure) {
+    outcome.status = failure.code();
+    outcome.failure = failure.what();
+  } catch (const console::RunEnded& ended) {
+    outcome.ended = ended.ending();
+  } catch (const std::bad_alloc&) {
+    outcome.status = console::ConsoleFailure::kWriteFailed;
+    outcome.failure = "al mostrar la pantalla: no queda memoria";
+  } catch (...) {
+    // Whatever else unwinds here must still end with a report and the console given back.
+    outcome.status = console::ConsoleFailure::kWriteFailed;
+    outcome.failure = "al mostrar la pantalla: fallo interno";
+  }
+  return outcome;
+}
+
+Outcome PlayRun(const std::function<std::unique_ptr<console::Backend>()>& open) {
+  numerology::PersonRecord person{};
+  return PlayRun(open, person);
+}
+
+}  // namespace flow

@@ -1,0 +1,29 @@
+// One run played from the console's opening to the console given back, and how it came out:
+// the same for every edition, each of which says the outcome in its own terms.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "console/backend.h"
+#include "console/failure.h"
+#include "numerology/person_record.h"
+
+namespace flow {
+
+struct Outcome {
+  int status = 0;                        // 0 once the closing screen stands, else a failure's number
+  std::string failure;                   // where it failed, in Spanish, for its report; "" if it did not
+  std::optional<console::Ending> ended;  // how it was ended from outside, if it was
+};
+
+// Opens the console with `open`, plays the run on `person` and gives the console back; nothing
+// the run throws gets past.
+Outcome PlayRun(const std::function<std::unique_ptr<console::Backend>()>& open,
+                numerology::PersonRecord& person);
+// The same on a record of its own, for a front that reads nothing of the run afterwards.
+Outcome PlayRun(const std::function<std::unique_ptr<console::Backend>()>& open);
+
+}  // namespace flow
