@@ -187,6 +187,17 @@ std::size_t PaddingEnd(std::string_view s, std::size_t at) {
   return end < s.size() && s[end] == '>' ? end + 1 : 0;
 }
 
+// A direct-colour entry (the RGB capability) reads a setaf value of 8 and above as 0xRRGGBB:
+// handed a palette index it would draw the bright colours near black.
+bool DirectColour() {
+  const char* s = tigetstr("RGB");
+  return tigetflag("RGB") > 0 || tigetnum("RGB") > 0 || (s != nullptr && s != reinterpret_cast<const char*>(-1));
+}
+
+// Bright colour 8 to 15 as xterm-256color's setaf gives it, the palette's own colour; every
+// terminal with a direct-colour entry knows these codes.
+std::string BrightForeground(int colour) { return "\x1b[" + std::to_string(90 + colour - 8) + "m"; }
+
 // What clear does, where the entry has none: the cursor home, then the screen erased from there,
 // or row by row; the cursor home alone when the entry cannot erase.
 std::string HomeAndErase(const console::Capabilities& caps) {
@@ -276,7 +287,9 @@ console::Capabilities Terminfo::capabilities() const {
   const std::string setaf = Get("setaf");
   const std::string setab = Get("setab");
   if (setaf.empty() || setab.empty()) caps.colors = 0;
-  for (int c = 0; caps.colors >= 8 && c < 16 && c < caps.colors; ++c) caps.setaf[c] = Parameterised(setaf, c);
+  const bool direct = DirectColour();
+  for (int c = 0; caps.colors >= 8 && c < 16 && c < caps.colors; ++c)
+    caps.setaf[c] = direct && c >= 8 ? BrightForeground(c) : Parameterised(setaf, c);
   for (int c = 0; caps.colors >= 8 && c < 8; ++c) caps.setab[c] = Parameterised(setab, c);
   return caps;
 }

@@ -116,6 +116,28 @@ TEST(XtermCapabilities, MatchTheXterm256colorEntry) {
   for (int c = 0; c < 8; ++c) EXPECT_EQ(xterm.setab[c], entry.setab[c]) << "setab " << c;
 }
 
+// Direct-colour entries (ncurses-term) take a 24-bit colour in setaf from 8 up; the bright
+// colours must still be the palette's, as xterm-256color shows them.
+TEST(Terminfo, DirectColourEntriesShowTheColoursOfXterm256color) {
+  const auto colours = [](const terminal::Terminfo& entry) {
+    const console::Capabilities caps = entry.capabilities();
+    return std::pair{caps.setaf, caps.setab};
+  };
+  const auto xterm = FromEntry("xterm-256color", colours);
+  ASSERT_TRUE(xterm);
+  for (const char* name :
+       {"xterm-direct", "xterm-direct2", "xterm-direct16", "xterm-direct256", "tmux-direct", "kitty-direct",
+        "vte-direct", "konsole-direct", "alacritty-direct", "st-direct", "iterm2-direct", "mintty-direct",
+        "vscode-direct", "mlterm-direct", "nsterm-direct"}) {
+    const auto direct = FromEntry(name, colours);
+    if (!direct) continue;
+    for (int c = 0; c < 16; ++c)
+      EXPECT_EQ(testing::PrintToString(direct->first[c]), testing::PrintToString(xterm->first[c]))
+          << name << " setaf " << c;
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(direct->second[c], xterm->second[c]) << name << " setab " << c;
+  }
+}
+
 TEST(Terminfo, PaddingIsNeverSent) {
   struct Case {
     const char *in, *out;
