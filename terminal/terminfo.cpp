@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "console/failure.h"
+#include "console/key_table.h"
 #include "console/scan_codes.h"
 
 namespace terminal {
@@ -92,6 +93,11 @@ std::uint8_t FunctionScan(int n) {
 bool Decodable(const std::string& s) {
   return s.size() >= 3 && s[0] == '\x1b' && (s[1] == '[' || s[1] == 'O') && s.back() >= 0x40 &&
          s.back() <= 0x7E && s != "\x1b[200~" && s != "\x1b[201~";
+}
+
+// Whether `s` is what a key of the numeric keypad sends in application mode: ESC O p for 0 ...
+bool KeypadCode(const std::string& s) {
+  return s.size() == 3 && s.compare(0, 2, "\x1bO") == 0 && console::keys::CharForKeypad(s[2]).has_value();
 }
 
 // TERM as a report may show it: printable, and short.
@@ -191,7 +197,8 @@ std::size_t PaddingEnd(std::string_view s, std::size_t at) {
 // handed a palette index it would draw the bright colours near black.
 bool DirectColour() {
   const char* s = tigetstr("RGB");
-  return tigetflag("RGB") > 0 || tigetnum("RGB") > 0 || (s != nullptr && s != reinterpret_cast<const char*>(-1));
+  return tigetflag("RGB") > 0 || tigetnum("RGB") > 0 ||
+         (s != nullptr && s != reinterpret_cast<const char*>(-1));
 }
 
 // Bright colour 8 to 15 as xterm-256color's setaf gives it, the palette's own colour; every
@@ -306,13 +313,19 @@ std::string Terminfo::ResetString() const {
 
 std::vector<std::pair<std::string, console::Key>> Terminfo::KeyStrings() const {
   Select();
+  // Where smkx turns on the application keypad (ESC =), the keypad's codes are its digits and
+  // signs, though the entry may list them as other keys (the VT100's F5 to F10 are keypad keys).
+  const bool keypad_application = Get("smkx").find("\x1b=") != std::string::npos;
+  const auto usable = [&](const std::string& s) {
+    return Decodable(s) && !(keypad_application && KeypadCode(s));
+  };
   std::vector<std::pair<std::string, console::Key>> out;
   for (const auto& [name, scan] : kKeyNames) {
-    if (std::string s = Get(name); Decodable(s)) out.emplace_back(s, console::Key::Scan(scan));
+    if (std::string s = Get(name); usable(s)) out.emplace_back(s, console::Key::Scan(scan));
   }
   for (int n = 1; n <= 60; ++n) {
     const std::string name = "kf" + std::to_string(n);
-    if (std::string s = Get(name.c_str()); Decodable(s) && FunctionScan(n))
+    if (std::string s = Get(name.c_str()); usable(s) && FunctionScan(n))
       out.emplace_back(s, console::Key::Scan(FunctionScan(n)));
   }
   return out;

@@ -10,12 +10,15 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/failure.h"
+#include "console/key_decoder.h"
 #include "console/xterm.h"
 
 namespace {
@@ -260,6 +263,40 @@ TEST(Terminfo, KeypadStringsAreTheEntrys) {
   ASSERT_TRUE(none);
   EXPECT_EQ(none->on, "");
   EXPECT_EQ(none->off, "");
+}
+
+// Every entry on this machine whose smkx puts the keypad in application mode: there the keypad
+// types its digits and signs, whatever keys the entry lists its codes as (the VT100 family's
+// kf5 to kf10 are keypad 4 to 8 and the comma).
+TEST(Terminfo, ApplicationKeypadTypesItsCharactersOnEveryEntry) {
+  const std::string typed = "0123456789,-.\r";
+  std::string sent;
+  for (const char final : std::string("pqrstuvwxylmnM")) sent += std::string("\x1bO") + final;
+  std::set<std::string> names;
+  for (const char* dir : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"}) {
+    std::error_code error;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(dir, error))
+      if (file.is_regular_file()) names.insert(file.path().filename().string());
+  }
+  std::set<std::string> checked;
+  for (const std::string& name : names) {
+    std::unique_ptr<terminal::Terminfo> entry;
+    try {
+      entry = Load(name.c_str());
+    } catch (const console::ConsoleFailure&) {
+      continue;  // entries that cannot show the screen are refused before any key is read
+    }
+    if (!entry || entry->KeypadStrings().on.find("\x1b=") == std::string::npos) continue;
+    checked.insert(name);
+    console::KeyDecoder decoder(entry->KeyStrings());
+    std::vector<console::Key> keys;
+    decoder.Feed(sent, keys);
+    std::string chars;
+    for (const console::Key& key : keys) chars += key.ch ? static_cast<char>(key.ch) : '?';
+    EXPECT_EQ(chars, typed) << name;
+  }
+  for (const char* name : {"vt100", "vt102", "vt100-putty", "dec-vt100", "xterm-256color"})
+    EXPECT_EQ(checked.count(name), 1U) << name << " was not checked";
 }
 
 }  // namespace
