@@ -100,10 +100,10 @@ bool KeypadCode(const std::string& s) {
   return s.size() == 3 && s.compare(0, 2, "\x1bO") == 0 && console::keys::CharForKeypad(s[2]).has_value();
 }
 
-// TERM as a report may show it: printable, and short.
-std::string Shown(const char* term) {
+// TERM, or a path, as a report may show it: printable, and short.
+std::string Shown(const char* text, std::size_t longest = 40) {
   std::string shown;
-  for (const char* c = term; c != nullptr && *c != '\0' && shown.size() < 40; ++c)
+  for (const char* c = text; c != nullptr && *c != '\0' && shown.size() < longest; ++c)
     shown += *c > ' ' && *c < 0x7F ? *c : '?';
   return shown;
 }
@@ -114,19 +114,21 @@ std::string Shown(const char* term) {
       "al abrir la pantalla: la terminal TERM=" + Shown(std::getenv("TERM")) + " " + why);
 }
 
-bool Unreadable(const std::string& path, bool directory_too) {
+// Something that is neither a file nor a folder, such as a FIFO, whose open would block for ever.
+bool Blocking(const std::string& path) {
   struct stat st {};
-  return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !(directory_too && S_ISDIR(st.st_mode));
+  return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
 }
 
-// Whether a place ncurses looks for the entry `term` holds something that is not a file, such as
-// a FIFO, whose open would block for ever. The places: $TERMINFO, ~/.terminfo, $TERMINFO_DIRS
-// and the system's folders, each by the name's first letter or its hexadecimal code.
-bool EntryNotAFile(const char* term) {
-  if (term == nullptr || *term == '\0' || std::strchr(term, '/') != nullptr) return false;
+// Where a place ncurses looks for the entry `term` holds something that would block its open;
+// empty when none does. The places: $TERMINFO, ~/.terminfo, $TERMINFO_DIRS and the system's
+// folders, each by the name's first letter or its hexadecimal code. A folder where the file
+// would be is passed over, as ncurses passes it over.
+std::string BlockingEntry(const char* term) {
+  if (term == nullptr || *term == '\0' || std::strchr(term, '/') != nullptr) return {};
   std::vector<std::string> dirs;
   if (const char* terminfo = std::getenv("TERMINFO"); terminfo != nullptr && *terminfo != '\0') {
-    if (Unreadable(terminfo, true)) return true;
+    if (Blocking(terminfo)) return terminfo;
     dirs.emplace_back(terminfo);
   }
   if (const char* home = std::getenv("HOME")) dirs.push_back(std::string(home) + "/.terminfo");
@@ -148,36 +150,43 @@ bool EntryNotAFile(const char* term) {
       path += letter;
       path += '/';
       path += term;
-      if (Unreadable(path, false)) return true;
+      if (Blocking(path)) return path;
     }
   }
-  return false;
+  return {};
+}
+
+// Another terminal type for a report to suggest: never the one that is set.
+std::string OtherTerm() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && std::string_view(term) == "xterm-256color" ? "TERM=xterm" : "TERM=xterm-256color";
 }
 
 // The entry TERM names, or nullptr when TERM is unset or names none on this machine.
 TERMINAL* Setup(int fd) {
-  constexpr const char* kNoCursor =
+  const std::string no_cursor =
       "no sabe situar el cursor; ejecute el programa en otra terminal, o ponga en TERM el nombre de la "
-      "suya (por ejemplo, TERM=xterm-256color)";
-  if (EntryNotAFile(std::getenv("TERM")))
-    Refuse(
-        "tiene una descripción que no es un archivo; ponga en TERMINFO o en TERM otro valor (por "
-        "ejemplo, TERM=xterm-256color)");
+      "suya (por ejemplo, " +
+      OtherTerm() + ")";
+  if (const std::string blocking = BlockingEntry(std::getenv("TERM")); !blocking.empty())
+    Refuse("tiene una descripción que no es un archivo (" + Shown(blocking.c_str(), 120) +
+           "); ponga en TERMINFO o en TERM otro valor (por ejemplo, " + OtherTerm() + ")");
   int error = 0;
   if (setupterm(nullptr, fd, &error) != OK) {
-    if (error == 1) Refuse(kNoCursor);  // a hardcopy terminal
+    if (error == 1) Refuse(no_cursor);  // a hardcopy terminal
     return nullptr;
   }
   if (Get("cup").empty()) {
     del_curterm(cur_term);
-    Refuse(kNoCursor);
+    Refuse(no_cursor);
   }
   for (const char* name : {"cup", "cuf", "ech", "ich", "setaf", "setab"}) {
     if (TakesText(Get(name))) {
       del_curterm(cur_term);
       Refuse(std::string("tiene una descripción que no se puede usar (") + name +
              " pide un texto donde van números); ejecute el programa en otra terminal, o ponga en TERM "
-             "el nombre de la suya (por ejemplo, TERM=xterm-256color)");
+             "el nombre de la suya (por ejemplo, " +
+             OtherTerm() + ")");
     }
   }
   return cur_term;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -88,6 +89,7 @@ class CompiledEntries {
   }
   CompiledEntries(const CompiledEntries&) = delete;
   CompiledEntries& operator=(const CompiledEntries&) = delete;
+  const std::string& dir() const { return dir_; }
 
  private:
   std::string dir_;
@@ -263,6 +265,47 @@ TEST(Terminfo, KeypadStringsAreTheEntrys) {
   ASSERT_TRUE(none);
   EXPECT_EQ(none->on, "");
   EXPECT_EQ(none->off, "");
+}
+
+// ncurses passes over a folder where an entry's file would be and reads the next place, so the
+// program must too; TERM=. and TERM=.. name folders, never an entry.
+TEST(Terminfo, FoldersWhereEntriesWouldBeArePassedOver) {
+  const CompiledEntries compiled("vz-plain|test, use=xterm-256color,\n");
+  std::filesystem::create_directories(compiled.dir() + "/x/xterm-256color");
+  std::filesystem::create_directories(compiled.dir() + "/78/xterm-256color");
+  const auto colors =
+      FromEntry("xterm-256color", [](const terminal::Terminfo& e) { return e.capabilities().colors; });
+  EXPECT_EQ(colors, std::optional<int>(256)) << "the system's entry behind the folders";
+  for (const char* name : {".", ".."}) {
+    try {
+      EXPECT_EQ(Load(name), nullptr) << "TERM=" << name;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "TERM=" << name << " was refused: " << e.what();
+    }
+  }
+}
+
+// What would block the open (a FIFO) is refused, naming where it is, and the refusal suggests a
+// TERM other than the one that failed.
+TEST(Terminfo, FifosWhereEntriesWouldBeAreRefused) {
+  const CompiledEntries compiled("vz-plain|test, use=xterm-256color,\n");
+  std::filesystem::create_directories(compiled.dir() + "/x");
+  for (const char* name : {"xterm-256color", "xterm"}) {
+    SCOPED_TRACE(name);
+    const std::string fifo = compiled.dir() + "/x/" + name;
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    try {
+      Load(name);
+      ADD_FAILURE() << "a FIFO was taken for an entry";
+    } catch (const console::ConsoleFailure& failure) {
+      const std::string what = failure.what();
+      const std::string set = std::string("TERM=") + name;
+      EXPECT_EQ(failure.code(), console::ConsoleFailure::kWriteFailed);
+      EXPECT_PRED_FORMAT2(testing::IsSubstring, "no es un archivo (" + fifo + ")", what);
+      EXPECT_PRED_FORMAT2(testing::IsSubstring, set + " ", what);
+      EXPECT_EQ(what.find(set + ")"), std::string::npos) << "suggests the TERM that is set";
+    }
+  }
 }
 
 // Every entry on this machine whose smkx puts the keypad in application mode: there the keypad
