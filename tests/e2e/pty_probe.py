@@ -10,12 +10,14 @@
   pty_probe.py fds PROGRAM LIMIT TEXT
       As io with the terminal for both and status 100, started with at most LIMIT open files
       (ulimit -n): too few for the program, which must say so with TEXT in its report.
-  pty_probe.py hangup PROGRAM ctty|noctty
+  pty_probe.py hangup PROGRAM ctty|noctty|stopped
       Starts the program on a pty (as its controlling terminal or not), waits until it has
       drawn its first screen and sleeps in poll for a key, closes the master side and checks
-      that the program ends spending at most SPIN_TICKS ticks of CPU after the close. With no
-      controlling terminal it must exit with status 100; with one, the hangup signal may end
-      it instead.
+      that the program ends spending at most SPIN_TICKS ticks of CPU after the close, with
+      status 100 every way: with a controlling terminal the kernel also sends SIGHUP, and a
+      hangup from a terminal that is gone is a failed read, not a request to stop. stopped: as
+      ctty, but stopped by SIGSTOP when the master closes, so that the kernel's SIGHUP and
+      SIGCONT reach it before it can see the closed terminal for itself.
   pty_probe.py background PROGRAM started|moved
       started: the program starts in a background process group of its terminal, as under
       `timeout` or `&`, so that its first change of the terminal's modes stops it; SIGTERM and
@@ -215,7 +217,7 @@ def hangup_case(program, kind):
     pid = os.fork()
     if pid == 0:
         os.setsid()
-        if kind == "ctty":
+        if kind != "noctty":
             fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
         for fd in (0, 1, 2):
             os.dup2(slave, fd)
@@ -230,6 +232,9 @@ def hangup_case(program, kind):
             kill_and_fail(pid, f"{kind}: no first screen and key wait after {PATIENCE:g} s; got {bytes(seen[-400:])!r}")
         select.select([master], [], [], 0.01)
         read_ready(master, seen)
+    if kind == "stopped":
+        os.kill(pid, signal.SIGSTOP)
+        until(lambda: state_of(pid) == "T", "a stop by SIGSTOP", pid)
     _, before = proc_stat(pid)
     os.close(master)
     end = time.monotonic() + PATIENCE
@@ -245,10 +250,8 @@ def hangup_case(program, kind):
     _, status = os.waitpid(pid, 0)
     how = f"exit {os.WEXITSTATUS(status)}" if os.WIFEXITED(status) else f"signal {os.WTERMSIG(status)}"
     label = f"{kind}: ended by {how}, {ticks - before} ticks of CPU after the close"
-    allowed = {("exit", 100)} | ({("signal", signal.SIGHUP)} if kind == "ctty" else set())
-    got = ("exit", os.WEXITSTATUS(status)) if os.WIFEXITED(status) else ("signal", os.WTERMSIG(status))
-    if got not in allowed:
-        problem(f"{label}; expected exit 100" + (" or SIGHUP" if kind == "ctty" else ""))
+    if not (os.WIFEXITED(status) and os.WEXITSTATUS(status) == 100):
+        problem(f"{label}; expected exit 100")
     print(f"ok: {label}")
 
 
@@ -642,7 +645,7 @@ def main(argv):
         io_case(argv[2], argv[3], argv[4], {int(s) for s in argv[5].split(",")}, term, text)
     elif len(argv) == 5 and argv[1] == "fds":
         io_case(argv[2], "tty", "tty", {100}, "tmux-256color", argv[4], int(argv[3]))
-    elif len(argv) == 4 and argv[1] == "hangup" and argv[3] in ("ctty", "noctty"):
+    elif len(argv) == 4 and argv[1] == "hangup" and argv[3] in ("ctty", "noctty", "stopped"):
         hangup_case(argv[2], argv[3])
     elif len(argv) == 4 and argv[1] == "background" and argv[3] in ("started", "moved"):
         background_case(argv[2], argv[3])
