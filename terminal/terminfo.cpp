@@ -317,7 +317,7 @@ Terminfo::Keypad Terminfo::KeypadStrings() const {
 
 std::string Terminfo::ResetString() const {
   Select();
-  return Get("sgr0") + Get("cnorm");
+  return Get("sgr0");
 }
 
 std::vector<std::pair<std::string, console::Key>> Terminfo::KeyStrings() const {

@@ -25,7 +25,7 @@ class Terminfo {
   Terminfo& operator=(const Terminfo&) = delete;
 
   console::Capabilities capabilities() const;
-  // Bytes that undo everything the program may have set: colours, hidden cursor.
+  // Bytes that undo the colours and attributes the program may have set.
   std::string ResetString() const;
   // The entry's own strings for keys without a character, with their PC keys. They are what the
   // keys send in keypad transmit mode, where the entry has one.

@@ -41,7 +41,9 @@
       Under TERM, whose keypad transmit strings are ON and OFF (given in Python's escapes), the
       program must write ON before its first screen, and OFF after the last ON on its way out:
       at the end of a whole run, by SIGTERM or SIGSEGV at the title, or at a stop by SIGTSTP,
-      from which SIGCONT brings it back with ON written again.
+      from which SIGCONT brings it back with ON written again. The cursor's modes, which the
+      program never changes, must be left alone every way: TERM's cnorm would also stop a
+      cursor from blinking (xterm's holds ESC [ ? 12 l).
   pty_probe.py endkeys PROGRAM RUNS
       RUNS whole runs, the last keys of each streamed as Ctrl-\ and Ctrl-C without a pause
       until the program is gone: each run must end with status 0, however many come after the
@@ -548,6 +550,7 @@ def keypad_case(program, term, on, off, way):
     pid, master, slave_name, _, back, report = in_session(program, foreground=True, term=term)
     os.close(back)
     seen = bytearray()
+    written = bytearray()  # all of it, what the stop wrote too
     read_first_screen(master, pid, seen)
     label = f"TERM={term}, ended by {way}"
     if on not in seen or seen.index(on) > seen.index(FIRST_SCREEN[0]):
@@ -563,6 +566,7 @@ def keypad_case(program, term, on, off, way):
         # What it wrote between that read and its stop is all there now.
         read_ready(master, seen)
         turned_off("while stopped")
+        written += seen
         del seen[:]
         os.kill(pid, signal.SIGCONT)
         written_before_key_wait(pid, master, slave_name, seen, "the key wait after SIGCONT")
@@ -583,6 +587,10 @@ def keypad_case(program, term, on, off, way):
         os.kill(pid, signal.Signals["SIG" + way])
     status = reported_status_reading(report, pid, master, seen)
     turned_off(f"at its end ({how_ended(status)})")
+    written += seen
+    for cursor_mode in (b"\x1b[?12", b"\x1b[?25"):
+        if cursor_mode in written:
+            problem(f"{label}: the cursor's mode {cursor_mode!r} was set; wrote {bytes(written[-300:])!r}")
     print(f"ok: {label}: keypad mode on at the start, off at the end ({how_ended(status)})")
 
 
