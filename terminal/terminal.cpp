@@ -185,7 +185,7 @@ class TerminalBackend final : public console::Backend {
         case SIGWINCH: state_.RedrawAll(); break;  // any resize redraws everything
         case SIGTSTP:
           Restore();
-          if (!SignalPipe::continued()) raise(SIGSTOP);  // a continue that came since undoes it
+          if (!SignalPipe::continued()) SignalPipe::StopAsByDefault();  // a continue since undoes it
           EnterRaw();
           own_stop_ = true;  // the SIGCONT that ended this stop needs no second redraw
           break;

@@ -18,6 +18,11 @@
       hangup from a terminal that is gone is a failed read, not a request to stop. stopped: as
       ctty, but stopped by SIGSTOP when the master closes, so that the kernel's SIGHUP and
       SIGCONT reach it before it can see the closed terminal for itself.
+  pty_probe.py orphaned PROGRAM
+      The program leads a session of its own on a pty, as under `xterm -e`, so that its process
+      group is orphaned: a SIGTSTP from outside must not stop it, since nothing would ever
+      continue it (the kernel discards the signal's default stop there). It must go on taking
+      keys, and end by SIGTERM with the modes given back.
   pty_probe.py background PROGRAM started|moved
       started: the program starts in a background process group of its terminal, as under
       `timeout` or `&`, so that its first change of the terminal's modes stops it; SIGTERM and
@@ -255,6 +260,41 @@ def hangup_case(program, kind):
     if not (os.WIFEXITED(status) and os.WEXITSTATUS(status) == 100):
         problem(f"{label}; expected exit 100")
     print(f"ok: {label}")
+
+
+def orphaned_case(program):
+    master, slave = os.openpty()
+    set_size(slave)
+    before = termios.tcgetattr(slave)
+    pid = os.fork()
+    if pid == 0:
+        os.setsid()
+        fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+        for fd in (0, 1, 2):
+            os.dup2(slave, fd)
+        os.execve(program, [program], environment())
+    seen = bytearray()
+    read_first_screen(master, pid, seen)
+    os.kill(pid, signal.SIGTSTP)
+    until(lambda: delivered(pid, signal.SIGTSTP) and (in_key_wait(pid) or state_of(pid) == "T"),
+          "SIGTSTP handled", pid)
+    if state_of(pid) == "T":
+        os.kill(pid, signal.SIGCONT)
+        kill_and_fail(pid, "SIGTSTP stopped the program in an orphaned process group")
+    os.write(master, b"x")
+    until(lambda: read_ready(master, seen) and FIRST_SCREEN[1] in seen, "the next screen after a key", pid)
+    os.kill(pid, signal.SIGTERM)
+    status = wait_exit(pid)
+    if status is None:
+        kill_and_fail(pid, f"SIGTERM after SIGTSTP: still running {PATIENCE:g} s later")
+    after = termios.tcgetattr(slave)
+    os.close(master)
+    os.close(slave)
+    if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != signal.SIGTERM:
+        problem(f"SIGTSTP, then SIGTERM, in an orphaned process group: {how_ended(status)}; expected signal SIGTERM")
+    if after != before:
+        problem("SIGTSTP, then SIGTERM, in an orphaned process group: the terminal modes were left changed")
+    print("ok: SIGTSTP in an orphaned process group: not stopped, went on, ended by SIGTERM")
 
 
 def state_of(pid):
@@ -655,6 +695,8 @@ def main(argv):
         io_case(argv[2], "tty", "tty", {100}, "tmux-256color", argv[4], int(argv[3]))
     elif len(argv) == 4 and argv[1] == "hangup" and argv[3] in ("ctty", "noctty", "stopped"):
         hangup_case(argv[2], argv[3])
+    elif len(argv) == 3 and argv[1] == "orphaned":
+        orphaned_case(argv[2])
     elif len(argv) == 4 and argv[1] == "background" and argv[3] in ("started", "moved"):
         background_case(argv[2], argv[3])
     elif len(argv) in (4, 5) and argv[1] == "stalled":
