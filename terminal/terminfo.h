@@ -36,11 +36,12 @@ class Terminfo {
   };
   Keypad KeypadStrings() const;
 
- private:
-  explicit Terminfo(void* terminal);
-  void Select() const;  // makes this entry the one the lookups read
+  struct Read;  // what the program reads of the entry; kept here so that no one sees term.h
 
-  void* terminal_;  // the loaded entry; kept opaque so that no one else sees term.h's macros
+ private:
+  explicit Terminfo(std::unique_ptr<const Read> read);
+
+  std::unique_ptr<const Read> read_;
 };
 
 // Whether the parameterised string `s` would pop a parameter as text (%s, %l): handed numbers,
