@@ -13,9 +13,8 @@ profile_packages() {
     # Building and running the program.
     run) echo cmake make g++ pkg-config libncurses-dev ;;
     # `make package`: dpkg-buildpackage with debhelper, and the rest of debian/control's
-    # Build-Depends, those of the tests it runs in dh_auto_test included (ncurses-term for the
-    # terminfo entries the terminal tests read).
-    package) echo @run build-essential dpkg-dev debhelper libgtest-dev tmux python3 ncurses-term ;;
+    # Build-Depends, those of the tests it runs in dh_auto_test included.
+    package) echo @run build-essential dpkg-dev debhelper libgtest-dev tmux python3 ;;
     # Everything `make test` runs: unit tests, the program in tmux and on ptys, valgrind, the
     # tools' own tests (pyte for the byte counts, PIL and the font for the pictures), the manual
     # page and the Debian package (lintian, hardening-check), and the web edition in Chromium.

@@ -37,7 +37,7 @@ expect_terminal_restored
 # The VT100's smkx also puts the keypad in application mode, where its keys send ESC O p to
 # ESC O y, and the entry names ESC O t to x and ESC O l as F5 to F10: keypad digits must still
 # type the date, and keypad 5 pass one page.
-for term in vt100 vt100-putty; do
+for term in vt100 vt102; do
   step "TERM=$term: the date typed on the keypad, the pages passed by keypad 5"
   start_run -t "$term"
   wait_screen "$(dump "$dumps" 1)"

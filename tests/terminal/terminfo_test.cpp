@@ -68,6 +68,17 @@ auto FromEntry(const char* name, Read read)
   return std::nullopt;
 }
 
+// The names of the entries in the system's terminfo folders.
+std::set<std::string> InstalledEntries() {
+  std::set<std::string> names;
+  for (const char* dir : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"}) {
+    std::error_code error;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(dir, error))
+      if (file.is_regular_file()) names.insert(file.path().filename().string());
+  }
+  return names;
+}
+
 // Entries compiled by tic from `source` into a directory of their own, which TERMINFO names for
 // as long as this lives.
 class CompiledEntries {
@@ -121,25 +132,54 @@ TEST(XtermCapabilities, MatchTheXterm256colorEntry) {
   for (int c = 0; c < 8; ++c) EXPECT_EQ(xterm.setab[c], entry.setab[c]) << "setab " << c;
 }
 
-// Direct-colour entries (ncurses-term) take a 24-bit colour in setaf from 8 up; the bright
-// colours must still be the palette's, as xterm-256color shows them.
+// Direct-colour entries take a 24-bit colour in setaf from 8 up; the bright colours must still
+// be the palette's, as xterm-256color shows them. Compiled here, the five forms of setaf and
+// setab among ncurses-term's *-direct entries, so that the case holds without that package; and
+// every installed entry of more than 256 colours (ncurses-term's *-direct, where it is there).
 TEST(Terminfo, DirectColourEntriesShowTheColoursOfXterm256color) {
-  const auto colours = [](const terminal::Terminfo& entry) {
-    const console::Capabilities caps = entry.capabilities();
-    return std::pair{caps.setaf, caps.setab};
+  struct Form {
+    const char *name, *setaf, *setab;
   };
+  const Form forms[] = {
+      {"vz-semicolons",
+       R"(\E[%?%p1%{8}%<%t3%p1%d%e38;2;%p1%{65536}%/%d;%p1%{256}%/%{255}%&%d;%p1%{255}%&%d%;m)",
+       R"(\E[%?%p1%{8}%<%t4%p1%d%e48;2;%p1%{65536}%/%d;%p1%{256}%/%{255}%&%d;%p1%{255}%&%d%;m)"},
+      {"vz-colons", R"(\E[%?%p1%{8}%<%t3%p1%d%e38:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;m)",
+       R"(\E[%?%p1%{8}%<%t4%p1%d%e48:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;m)"},
+      {"vz-colons2", R"(\E[%?%p1%{8}%<%t3%p1%d%e38:2:%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;m)",
+       R"(\E[%?%p1%{8}%<%t4%p1%d%e48:2:%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;m)"},
+      {"vz-direct16",
+       R"(\E[%?%p1%{8}%<%t3%p1%d%e%?%p1%{16}%<%t%p1%'R'%+%d%e38:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;%;m)",
+       R"(\E[%?%p1%{8}%<%t4%p1%d%e%?%p1%{16}%<%t%p1%{92}%+%d%e48:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;%;m)"},
+      {"vz-direct256",
+       R"(\E[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e%?%p1%{256}%<%t38;5;%p1%d%e38:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;%;m)",
+       R"(\E[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e%?%p1%{256}%<%t48;5;%p1%d%e48:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;%;m)"},
+  };
+  std::string source;
+  for (const Form& f : forms)
+    source += std::string(f.name) + "|test, colors#0x1000000, RGB, setaf=" + f.setaf + ", setab=" + f.setab +
+              ", use=xterm-256color,\n";
+  const CompiledEntries compiled(source);
+  const auto colours = [](const terminal::Terminfo& entry) { return entry.capabilities(); };
   const auto xterm = FromEntry("xterm-256color", colours);
   ASSERT_TRUE(xterm);
-  for (const char* name :
-       {"xterm-direct", "xterm-direct2", "xterm-direct16", "xterm-direct256", "tmux-direct", "kitty-direct",
-        "vte-direct", "konsole-direct", "alacritty-direct", "st-direct", "iterm2-direct", "mintty-direct",
-        "vscode-direct", "mlterm-direct", "nsterm-direct"}) {
-    const auto direct = FromEntry(name, colours);
-    if (!direct) continue;
+  std::set<std::string> names = InstalledEntries();
+  for (const Form& f : forms) names.insert(f.name);
+  for (const std::string& name : names) {
+    std::optional<console::Capabilities> direct;
+    try {
+      if (const auto entry = Load(name.c_str())) direct = entry->capabilities();
+    } catch (const console::ConsoleFailure&) {
+      // building blocks such as xterm+direct, which cannot place the cursor
+    }
+    if (!direct || direct->colors <= 256) {
+      EXPECT_NE(name.substr(0, 3), "vz-") << name << " was not loaded as a direct-colour entry";
+      continue;
+    }
     for (int c = 0; c < 16; ++c)
-      EXPECT_EQ(testing::PrintToString(direct->first[c]), testing::PrintToString(xterm->first[c]))
+      EXPECT_EQ(testing::PrintToString(direct->setaf[c]), testing::PrintToString(xterm->setaf[c]))
           << name << " setaf " << c;
-    for (int c = 0; c < 8; ++c) EXPECT_EQ(direct->second[c], xterm->second[c]) << name << " setab " << c;
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(direct->setab[c], xterm->setab[c]) << name << " setab " << c;
   }
 }
 
@@ -315,14 +355,8 @@ TEST(Terminfo, ApplicationKeypadTypesItsCharactersOnEveryEntry) {
   const std::string typed = "0123456789,-.\r";
   std::string sent;
   for (const char final : std::string("pqrstuvwxylmnM")) sent += std::string("\x1bO") + final;
-  std::set<std::string> names;
-  for (const char* dir : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"}) {
-    std::error_code error;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(dir, error))
-      if (file.is_regular_file()) names.insert(file.path().filename().string());
-  }
   std::set<std::string> checked;
-  for (const std::string& name : names) {
+  for (const std::string& name : InstalledEntries()) {
     std::unique_ptr<terminal::Terminfo> entry;
     try {
       entry = Load(name.c_str());
@@ -338,7 +372,7 @@ TEST(Terminfo, ApplicationKeypadTypesItsCharactersOnEveryEntry) {
     for (const console::Key& key : keys) chars += key.ch ? static_cast<char>(key.ch) : '?';
     EXPECT_EQ(chars, typed) << name;
   }
-  for (const char* name : {"vt100", "vt102", "vt100-putty", "dec-vt100", "xterm-256color"})
+  for (const char* name : {"vt100", "vt102", "xterm-256color"})  // ncurses-base's
     EXPECT_EQ(checked.count(name), 1U) << name << " was not checked";
 }
 
