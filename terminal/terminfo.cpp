@@ -51,38 +51,38 @@ enum class Cap : std::uint8_t {
 enum class Kind : std::uint8_t { kFlag, kNumber, kString, kAny };
 
 struct Capability {
-  Cap cap;
   const char* name;
+  Cap cap;
   Kind kind;
   bool numbers = false;  // a string the program fills in with numbers: it must take no text
 };
 
 // In the order of Cap.
 constexpr Capability kCapabilities[] = {
-    {Cap::kColors, "colors", Kind::kNumber},
-    {Cap::kRgb, "RGB", Kind::kAny},
-    {Cap::kBce, "bce", Kind::kFlag},
-    {Cap::kAm, "am", Kind::kFlag},
-    {Cap::kXenl, "xenl", Kind::kFlag},
-    {Cap::kCup, "cup", Kind::kString, true},
-    {Cap::kCuf, "cuf", Kind::kString, true},
-    {Cap::kEch, "ech", Kind::kString, true},
-    {Cap::kIch, "ich", Kind::kString, true},
-    {Cap::kSetaf, "setaf", Kind::kString, true},
-    {Cap::kSetab, "setab", Kind::kString, true},
-    {Cap::kClear, "clear", Kind::kString},
-    {Cap::kHome, "home", Kind::kString},
-    {Cap::kEd, "ed", Kind::kString},
-    {Cap::kEl, "el", Kind::kString},
-    {Cap::kSgr0, "sgr0", Kind::kString},
-    {Cap::kBold, "bold", Kind::kString},
-    {Cap::kRmam, "rmam", Kind::kString},
-    {Cap::kSmam, "smam", Kind::kString},
-    {Cap::kIch1, "ich1", Kind::kString},
-    {Cap::kSmir, "smir", Kind::kString},
-    {Cap::kRmir, "rmir", Kind::kString},
-    {Cap::kSmkx, "smkx", Kind::kString},
-    {Cap::kRmkx, "rmkx", Kind::kString},
+    {"colors", Cap::kColors, Kind::kNumber},
+    {"RGB", Cap::kRgb, Kind::kAny},
+    {"bce", Cap::kBce, Kind::kFlag},
+    {"am", Cap::kAm, Kind::kFlag},
+    {"xenl", Cap::kXenl, Kind::kFlag},
+    {"cup", Cap::kCup, Kind::kString, true},
+    {"cuf", Cap::kCuf, Kind::kString, true},
+    {"ech", Cap::kEch, Kind::kString, true},
+    {"ich", Cap::kIch, Kind::kString, true},
+    {"setaf", Cap::kSetaf, Kind::kString, true},
+    {"setab", Cap::kSetab, Kind::kString, true},
+    {"clear", Cap::kClear, Kind::kString},
+    {"home", Cap::kHome, Kind::kString},
+    {"ed", Cap::kEd, Kind::kString},
+    {"el", Cap::kEl, Kind::kString},
+    {"sgr0", Cap::kSgr0, Kind::kString},
+    {"bold", Cap::kBold, Kind::kString},
+    {"rmam", Cap::kRmam, Kind::kString},
+    {"smam", Cap::kSmam, Kind::kString},
+    {"ich1", Cap::kIch1, Kind::kString},
+    {"smir", Cap::kSmir, Kind::kString},
+    {"rmir", Cap::kRmir, Kind::kString},
+    {"smkx", Cap::kSmkx, Kind::kString},
+    {"rmkx", Cap::kRmkx, Kind::kString},
 };
 constexpr auto kCapCount = static_cast<std::size_t>(Cap::kCount);
 static_assert(std::size(kCapabilities) == kCapCount);
