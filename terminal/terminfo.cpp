@@ -211,10 +211,17 @@ std::string OtherTerm() {
   return term != nullptr && std::string_view(term) == "xterm-256color" ? "TERM=xterm" : "TERM=xterm-256color";
 }
 
+// Deleting the entry also frees what tiparm keeps for it; so it lives as long as the strings
+// made from it.
+struct EntryDeleter {
+  void operator()(TERMINAL* entry) const { del_curterm(entry); }
+};
+
 }  // namespace
 
 struct Terminfo::Read {
-  std::array<int, kCapCount> numbers{};  // numbers, and flags as 1 or 0
+  std::unique_ptr<TERMINAL, EntryDeleter> entry;  // current while its strings are made
+  std::array<int, kCapCount> numbers{};           // numbers, and flags as 1 or 0
   std::array<std::string, kCapCount> strings;
   std::vector<std::pair<std::string, console::Key>> keys;
 
@@ -228,6 +235,7 @@ namespace {
 // The table, read from the entry setupterm has made current, in one loop.
 std::unique_ptr<const Terminfo::Read> ReadCurrent() {
   auto read = std::make_unique<Terminfo::Read>();
+  read->entry.reset(cur_term);
   for (const Capability& c : kCapabilities) {
     const auto at = static_cast<std::size_t>(c.cap);
     switch (c.kind) {
@@ -273,7 +281,6 @@ std::unique_ptr<const Terminfo::Read> Setup(int fd) {
     return nullptr;
   }
   auto read = ReadCurrent();
-  del_curterm(cur_term);
   if (const std::string why = Unusable(*read); !why.empty()) Refuse(why);
   return read;
 }
@@ -392,6 +399,7 @@ Terminfo::Terminfo(std::unique_ptr<const Read> read) : read_(std::move(read)) {}
 Terminfo::~Terminfo() = default;
 
 console::Capabilities Terminfo::capabilities() const {
+  set_curterm(read_->entry.get());
   console::Capabilities caps = AsGiven(*read_);
   Fallbacks(*read_, caps);
   return caps;

@@ -36,7 +36,7 @@ class Terminfo {
   };
   Keypad KeypadStrings() const;
 
-  struct Read;  // what the program reads of the entry; kept here so that no one sees term.h
+  struct Read;  // what the program reads of the entry, defined where it is read: term.h stays there
 
  private:
   explicit Terminfo(std::unique_ptr<const Read> read);
