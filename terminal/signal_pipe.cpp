@@ -192,6 +192,14 @@ bool SignalPipe::pending() {
   return false;
 }
 
+void SignalPipe::StopAsByDefault() {
+  const struct sigaction by_default = Action(SIG_DFL);
+  struct sigaction caught {};
+  sigaction(SIGTSTP, &by_default, &caught);
+  raise(SIGTSTP);  // delivered before raise returns: the process stops here, or the kernel drops it
+  sigaction(SIGTSTP, &caught, nullptr);
+}
+
 TtouIgnored::TtouIgnored() {
   const struct sigaction ignore = Action(SIG_IGN);
   sigaction(SIGTTOU, &ignore, &previous_);

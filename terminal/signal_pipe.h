@@ -38,6 +38,9 @@ class SignalPipe {
   // Whether a signal came that Drain has not given yet; its byte may be gone, taken by a write
   // that waited for room.
   static bool pending();
+  // Stops the process as SIGTSTP's own default would, until a SIGCONT: not at all in an orphaned
+  // process group (xterm -e), where the kernel discards that stop since nothing would continue it.
+  static void StopAsByDefault();
 
  private:
   int read_fd_ = -1;

@@ -30,7 +30,6 @@ namespace {
 
 constexpr int kIn = 0;
 constexpr int kOut = 1;
-constexpr std::string_view kXtermCnorm = "\x1b[?12l\x1b[?25h";
 const char* const kReadPlace = "al leer el teclado";
 constexpr int kSizeCheckMs = 1000;
 
@@ -59,9 +58,11 @@ bool HungUp(int fd) {
 struct Description {
   console::Capabilities caps;
   std::vector<std::pair<std::string, console::Key>> keys;
-  std::string start;    // once in raw mode: bracketed paste, and the keypad mode the keys are for
-  std::string restore;  // undoes start, colours and a hidden cursor
-  std::string leave;    // restore, then a line of its own below the screen
+  std::string start;  // once in raw mode: bracketed paste, and the keypad mode the keys are for
+  // Undoes start and the colours. The cursor is never hidden, so its modes are left alone: a
+  // cnorm would also stop a cursor the user has blinking.
+  std::string restore;
+  std::string leave;  // restore, then a line of its own below the screen
 };
 
 Description Describe(const Terminfo* entry) {
@@ -75,7 +76,7 @@ Description Describe(const Terminfo* entry) {
   } else {
     d.caps = console::XtermCapabilities();
     d.start = std::string(console::kPasteOn);
-    d.restore = d.caps.sgr0 + std::string(kXtermCnorm) + std::string(console::kPasteOff);
+    d.restore = d.caps.sgr0 + std::string(console::kPasteOff);
   }
   d.leave = d.restore + d.caps.cup(console::Screen::kRows - 1, 0) + "\r\n";
   if (const char* no_color = std::getenv("NO_COLOR"); no_color != nullptr && *no_color != '\0') {
@@ -190,7 +191,7 @@ class TerminalBackend final : public console::Backend, console::ByteDisplay, con
         case SIGWINCH: device_.RedrawAll(); break;  // any resize redraws everything
         case SIGTSTP:
           Restore();
-          if (!SignalPipe::continued()) raise(SIGSTOP);  // a continue that came since undoes it
+          if (!SignalPipe::continued()) SignalPipe::StopAsByDefault();  // a continue since undoes it
           EnterRaw();
           own_stop_ = true;  // the SIGCONT that ended this stop needs no second redraw
           break;

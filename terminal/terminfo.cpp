@@ -1,22 +1,96 @@
 #include "terminal/terminfo.h"
 
 #include <curses.h>
-#include <sys/stat.h>
 #include <term.h>
 
-#include <cstdio>
+#include <array>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 
 #include "console/failure.h"
+#include "console/key_table.h"
 #include "console/scan_codes.h"
+#include "terminal/terminfo_search.h"
 
 namespace terminal {
 namespace {
 
 namespace scan = console::scan;
+
+// The capabilities the program reads, each once, when the entry is loaded.
+enum class Cap : std::uint8_t {
+  kColors,
+  kRgb,
+  kBce,
+  kAm,
+  kXenl,
+  kCup,
+  kCuf,
+  kEch,
+  kIch,
+  kSetaf,
+  kSetab,
+  kClear,
+  kHome,
+  kEd,
+  kEl,
+  kSgr0,
+  kBold,
+  kRmam,
+  kSmam,
+  kIch1,
+  kSmir,
+  kRmir,
+  kSmkx,
+  kRmkx,
+  kCount
+};
+
+// kAny: present in whichever form (flag, number or string) the entry gives it.
+enum class Kind : std::uint8_t { kFlag, kNumber, kString, kAny };
+
+struct Capability {
+  const char* name;
+  Cap cap;
+  Kind kind;
+  bool numbers = false;  // a string the program fills in with numbers: it must take no text
+};
+
+// In the order of Cap.
+constexpr Capability kCapabilities[] = {
+    {"colors", Cap::kColors, Kind::kNumber},
+    {"RGB", Cap::kRgb, Kind::kAny},
+    {"bce", Cap::kBce, Kind::kFlag},
+    {"am", Cap::kAm, Kind::kFlag},
+    {"xenl", Cap::kXenl, Kind::kFlag},
+    {"cup", Cap::kCup, Kind::kString, true},
+    {"cuf", Cap::kCuf, Kind::kString, true},
+    {"ech", Cap::kEch, Kind::kString, true},
+    {"ich", Cap::kIch, Kind::kString, true},
+    {"setaf", Cap::kSetaf, Kind::kString, true},
+    {"setab", Cap::kSetab, Kind::kString, true},
+    {"clear", Cap::kClear, Kind::kString},
+    {"home", Cap::kHome, Kind::kString},
+    {"ed", Cap::kEd, Kind::kString},
+    {"el", Cap::kEl, Kind::kString},
+    {"sgr0", Cap::kSgr0, Kind::kString},
+    {"bold", Cap::kBold, Kind::kString},
+    {"rmam", Cap::kRmam, Kind::kString},
+    {"smam", Cap::kSmam, Kind::kString},
+    {"ich1", Cap::kIch1, Kind::kString},
+    {"smir", Cap::kSmir, Kind::kString},
+    {"rmir", Cap::kRmir, Kind::kString},
+    {"smkx", Cap::kSmkx, Kind::kString},
+    {"rmkx", Cap::kRmkx, Kind::kString},
+};
+constexpr auto kCapCount = static_cast<std::size_t>(Cap::kCount);
+static_assert(std::size(kCapabilities) == kCapCount);
+static_assert([] {
+  for (std::size_t i = 0; i < kCapCount; ++i)
+    if (static_cast<std::size_t>(kCapabilities[i].cap) != i) return false;
+  return true;
+}());
 
 std::string Get(const char* name) {
   const char* s = tigetstr(name);
@@ -94,10 +168,33 @@ bool Decodable(const std::string& s) {
          s.back() <= 0x7E && s != "\x1b[200~" && s != "\x1b[201~";
 }
 
-// TERM as a report may show it: printable, and short.
-std::string Shown(const char* term) {
+// Whether `s` is what a key of the numeric keypad sends in application mode: ESC O p for 0 ...
+bool KeypadCode(const std::string& s) {
+  return s.size() == 3 && s.compare(0, 2, "\x1bO") == 0 && console::keys::CharForKeypad(s[2]).has_value();
+}
+
+std::vector<std::pair<std::string, console::Key>> ReadKeys(bool keypad_application) {
+  // Where smkx turns on the application keypad (ESC =), the keypad's codes are its digits and
+  // signs, though the entry may list them as other keys (the VT100's F5 to F10 are keypad keys).
+  const auto usable = [&](const std::string& s) {
+    return Decodable(s) && !(keypad_application && KeypadCode(s));
+  };
+  std::vector<std::pair<std::string, console::Key>> out;
+  for (const auto& [name, scan] : kKeyNames) {
+    if (std::string s = Get(name); usable(s)) out.emplace_back(s, console::Key::Scan(scan));
+  }
+  for (int n = 1; n <= 60; ++n) {
+    const std::string name = "kf" + std::to_string(n);
+    if (std::string s = Get(name.c_str()); usable(s) && FunctionScan(n))
+      out.emplace_back(s, console::Key::Scan(FunctionScan(n)));
+  }
+  return out;
+}
+
+// TERM, or a path, as a report may show it: printable, and short.
+std::string Shown(const char* text, std::size_t longest = 40) {
   std::string shown;
-  for (const char* c = term; c != nullptr && *c != '\0' && shown.size() < 40; ++c)
+  for (const char* c = text; c != nullptr && *c != '\0' && shown.size() < longest; ++c)
     shown += *c > ' ' && *c < 0x7F ? *c : '?';
   return shown;
 }
@@ -108,73 +205,84 @@ std::string Shown(const char* term) {
       "al abrir la pantalla: la terminal TERM=" + Shown(std::getenv("TERM")) + " " + why);
 }
 
-bool Unreadable(const std::string& path, bool directory_too) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !(directory_too && S_ISDIR(st.st_mode));
+// Another terminal type for a report to suggest: never the one that is set.
+std::string OtherTerm() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && std::string_view(term) == "xterm-256color" ? "TERM=xterm" : "TERM=xterm-256color";
 }
 
-// Whether a place ncurses looks for the entry `term` holds something that is not a file, such as
-// a FIFO, whose open would block for ever. The places: $TERMINFO, ~/.terminfo, $TERMINFO_DIRS
-// and the system's folders, each by the name's first letter or its hexadecimal code.
-bool EntryNotAFile(const char* term) {
-  if (term == nullptr || *term == '\0' || std::strchr(term, '/') != nullptr) return false;
-  std::vector<std::string> dirs;
-  if (const char* terminfo = std::getenv("TERMINFO"); terminfo != nullptr && *terminfo != '\0') {
-    if (Unreadable(terminfo, true)) return true;
-    dirs.emplace_back(terminfo);
-  }
-  if (const char* home = std::getenv("HOME")) dirs.push_back(std::string(home) + "/.terminfo");
-  if (const char* list = std::getenv("TERMINFO_DIRS")) {
-    for (std::string_view rest = list; !rest.empty();) {
-      const std::size_t colon = rest.find(':');
-      if (colon != 0) dirs.emplace_back(rest.substr(0, colon));
-      rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
+// Deleting the entry also frees what tiparm keeps for it; so it lives as long as the strings
+// made from it.
+struct EntryDeleter {
+  void operator()(TERMINAL* entry) const { del_curterm(entry); }
+};
+
+}  // namespace
+
+struct Terminfo::Read {
+  std::unique_ptr<TERMINAL, EntryDeleter> entry;  // current while its strings are made
+  std::array<int, kCapCount> numbers{};           // numbers, and flags as 1 or 0
+  std::array<std::string, kCapCount> strings;
+  std::vector<std::pair<std::string, console::Key>> keys;
+
+  int number(Cap c) const { return numbers[static_cast<std::size_t>(c)]; }
+  bool flag(Cap c) const { return number(c) > 0; }
+  const std::string& string(Cap c) const { return strings[static_cast<std::size_t>(c)]; }
+};
+
+namespace {
+
+// The table, read from the entry setupterm has made current, in one loop.
+std::unique_ptr<const Terminfo::Read> ReadCurrent() {
+  auto read = std::make_unique<Terminfo::Read>();
+  read->entry.reset(cur_term);
+  for (const Capability& c : kCapabilities) {
+    const auto at = static_cast<std::size_t>(c.cap);
+    switch (c.kind) {
+      case Kind::kFlag: read->numbers[at] = tigetflag(c.name) > 0 ? 1 : 0; break;
+      case Kind::kNumber: read->numbers[at] = tigetnum(c.name); break;
+      case Kind::kString: read->strings[at] = Get(c.name); break;
+      case Kind::kAny: {
+        const char* s = tigetstr(c.name);
+        const bool string = s != nullptr && s != reinterpret_cast<const char*>(-1);
+        read->numbers[at] = tigetflag(c.name) > 0 || tigetnum(c.name) > 0 || string ? 1 : 0;
+        break;
+      }
     }
   }
-  for (const char* system : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"})
-    dirs.emplace_back(system);
-  char hex[3];
-  std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(term[0]));
-  for (const std::string& dir : dirs) {
-    for (const std::string& letter : {std::string(1, term[0]), std::string(hex)}) {
-      std::string path = dir;
-      path += '/';
-      path += letter;
-      path += '/';
-      path += term;
-      if (Unreadable(path, false)) return true;
-    }
-  }
-  return false;
+  read->keys = ReadKeys(read->string(Cap::kSmkx).find("\x1b=") != std::string::npos);
+  return read;
 }
 
-// The entry TERM names, or nullptr when TERM is unset or names none on this machine.
-TERMINAL* Setup(int fd) {
-  constexpr const char* kNoCursor =
-      "no sabe situar el cursor; ejecute el programa en otra terminal, o ponga en TERM el nombre de la "
-      "suya (por ejemplo, TERM=xterm-256color)";
-  if (EntryNotAFile(std::getenv("TERM")))
-    Refuse(
-        "tiene una descripción que no es un archivo; ponga en TERMINFO o en TERM otro valor (por "
-        "ejemplo, TERM=xterm-256color)");
+// Why the entry cannot show the screen; empty when it can.
+std::string Unusable(const Terminfo::Read& read) {
+  if (read.string(Cap::kCup).empty())
+    return "no sabe situar el cursor; ejecute el programa en otra terminal, o ponga en TERM el nombre de la "
+           "suya (por ejemplo, " +
+           OtherTerm() + ")";
+  for (const Capability& c : kCapabilities) {
+    if (c.numbers && TakesText(read.string(c.cap)))
+      return std::string("tiene una descripción que no se puede usar (") + c.name +
+             " pide un texto donde van números); ejecute el programa en otra terminal, o ponga en TERM "
+             "el nombre de la suya (por ejemplo, " +
+             OtherTerm() + ")";
+  }
+  return {};
+}
+
+// The entry TERM names, read; nullptr when TERM is unset or names none on this machine.
+std::unique_ptr<const Terminfo::Read> Setup(int fd) {
+  if (const std::string blocking = BlockingEntry(std::getenv("TERM")); !blocking.empty())
+    Refuse("tiene una descripción que no es un archivo (" + Shown(blocking.c_str(), 120) +
+           "); ponga en TERMINFO o en TERM otro valor (por ejemplo, " + OtherTerm() + ")");
   int error = 0;
   if (setupterm(nullptr, fd, &error) != OK) {
-    if (error == 1) Refuse(kNoCursor);  // a hardcopy terminal
+    if (error == 1) Refuse(Unusable(Terminfo::Read{}));  // a hardcopy terminal: no cup
     return nullptr;
   }
-  if (Get("cup").empty()) {
-    del_curterm(cur_term);
-    Refuse(kNoCursor);
-  }
-  for (const char* name : {"cup", "cuf", "ech", "ich", "setaf", "setab"}) {
-    if (TakesText(Get(name))) {
-      del_curterm(cur_term);
-      Refuse(std::string("tiene una descripción que no se puede usar (") + name +
-             " pide un texto donde van números); ejecute el programa en otra terminal, o ponga en TERM "
-             "el nombre de la suya (por ejemplo, TERM=xterm-256color)");
-    }
-  }
-  return cur_term;
+  auto read = ReadCurrent();
+  if (const std::string why = Unusable(*read); !why.empty()) Refuse(why);
+  return read;
 }
 
 // Past the padding ($<5>, $<2.5*/>) that starts at `at`; 0 when none does.
@@ -187,17 +295,73 @@ std::size_t PaddingEnd(std::string_view s, std::size_t at) {
   return end < s.size() && s[end] == '>' ? end + 1 : 0;
 }
 
-// What clear does, where the entry has none: the cursor home, then the screen erased from there,
-// or row by row; the cursor home alone when the entry cannot erase.
-std::string HomeAndErase(const console::Capabilities& caps) {
-  std::string home = Get("home");
+// The renderer's strings as the entry gives them; the fallbacks come apart, below.
+console::Capabilities AsGiven(const Terminfo::Read& read) {
+  console::Capabilities caps;
+  caps.colors = read.number(Cap::kColors);
+  caps.clear = read.string(Cap::kClear);
+  caps.sgr0 = read.string(Cap::kSgr0);
+  caps.bold = read.string(Cap::kBold);
+  // Shared, as std::function copies what it holds; the program has a single thread.
+  auto cup =
+      std::make_shared<Remembered>(read.string(Cap::kCup), console::Screen::kRows, console::Screen::kColumns);
+  caps.cup = [cup](int r, int c) { return (*cup)(r, c); };
+  if (const std::string& cuf = read.string(Cap::kCuf); !cuf.empty()) {
+    auto made = std::make_shared<Remembered>(cuf, console::Screen::kColumns + 1, 1);
+    caps.cuf = [made](int n) { return (*made)(n, 0); };
+  }
+  caps.bce = read.flag(Cap::kBce);
+  caps.el = read.string(Cap::kEl);
+  if (const std::string& ech = read.string(Cap::kEch); !ech.empty()) {
+    auto made = std::make_shared<Remembered>(ech, console::Screen::kColumns + 1, 1);
+    caps.ech = [made](int n) { return (*made)(n, 0); };
+  }
+  caps.am = read.flag(Cap::kAm);
+  caps.xenl = read.flag(Cap::kXenl);
+  caps.rmam = read.string(Cap::kRmam);
+  caps.smam = read.string(Cap::kSmam);
+  caps.ich1 = read.string(Cap::kIch1);
+  caps.smir = read.string(Cap::kSmir);
+  caps.rmir = read.string(Cap::kRmir);
+  return caps;
+}
+
+// Where the entry lacks clear: the cursor home (home, or cup), then the screen erased from there
+// (ed), or row by row (el); the cursor home alone when it cannot erase, and then every cell is
+// written, as without bce.
+void ClearFallback(const Terminfo::Read& read, console::Capabilities& caps) {
+  if (!caps.clear.empty()) return;
+  std::string home = read.string(Cap::kHome);
   if (home.empty()) home = caps.cup(0, 0);
-  if (const std::string ed = Get("ed"); !ed.empty()) return home + ed;
-  const std::string el = Get("el");
-  if (el.empty()) return home;
-  std::string s;
-  for (int row = console::Screen::kRows - 1; row > 0; --row) s += caps.cup(row, 0) + el;
-  return s + home + el;
+  if (const std::string& ed = read.string(Cap::kEd); !ed.empty()) {
+    caps.clear = home + ed;
+  } else if (caps.el.empty()) {
+    caps.clear = home;
+    caps.bce = false;
+  } else {
+    for (int row = console::Screen::kRows - 1; row > 0; --row) caps.clear += caps.cup(row, 0) + caps.el;
+    caps.clear += home + caps.el;
+  }
+}
+
+// Bright colour 8 to 15 as xterm-256color's setaf gives it, the palette's own colour; every
+// terminal with a direct-colour entry knows these codes.
+std::string BrightForeground(int colour) { return "\x1b[" + std::to_string(90 + colour - 8) + "m"; }
+
+// Colours need both setaf and setab. A direct-colour entry (RGB) reads a setaf value from 8 up
+// as 0xRRGGBB, so there the bright colours go as xterm-256color's; ich1 is ich of 1 where the
+// entry has only ich.
+void Fallbacks(const Terminfo::Read& read, console::Capabilities& caps) {
+  ClearFallback(read, caps);
+  if (const std::string& ich = read.string(Cap::kIch); caps.ich1.empty() && !ich.empty())
+    caps.ich1 = Parameterised(ich, 1);
+  const std::string& setaf = read.string(Cap::kSetaf);
+  const std::string& setab = read.string(Cap::kSetab);
+  if (setaf.empty() || setab.empty()) caps.colors = 0;
+  const bool direct = read.flag(Cap::kRgb);
+  for (int c = 0; caps.colors >= 8 && c < 16 && c < caps.colors; ++c)
+    caps.setaf[c] = direct && c >= 8 ? BrightForeground(c) : Parameterised(setaf, c);
+  for (int c = 0; caps.colors >= 8 && c < 8; ++c) caps.setab[c] = Parameterised(setab, c);
 }
 
 }  // namespace
@@ -226,83 +390,27 @@ std::string WithoutPadding(std::string_view s) {
 }
 
 std::unique_ptr<Terminfo> Terminfo::Load(int fd) {
-  void* const terminal = Setup(fd);
-  return terminal ? std::unique_ptr<Terminfo>(new Terminfo(terminal)) : nullptr;
+  auto read = Setup(fd);
+  return read ? std::unique_ptr<Terminfo>(new Terminfo(std::move(read))) : nullptr;
 }
 
-Terminfo::Terminfo(void* terminal) : terminal_(terminal) {}
+Terminfo::Terminfo(std::unique_ptr<const Read> read) : read_(std::move(read)) {}
 
-Terminfo::~Terminfo() { del_curterm(static_cast<TERMINAL*>(terminal_)); }
-
-void Terminfo::Select() const { set_curterm(static_cast<TERMINAL*>(terminal_)); }
+Terminfo::~Terminfo() = default;
 
 console::Capabilities Terminfo::capabilities() const {
-  Select();
-  console::Capabilities caps;
-  caps.colors = tigetnum("colors");
-  caps.clear = Get("clear");
-  caps.sgr0 = Get("sgr0");
-  caps.bold = Get("bold");
-  // Shared, as std::function copies what it holds; the program has a single thread.
-  if (std::string cup = Get("cup"); !cup.empty()) {
-    auto made =
-        std::make_shared<Remembered>(std::move(cup), console::Screen::kRows, console::Screen::kColumns);
-    caps.cup = [made](int r, int c) { return (*made)(r, c); };
-  }
-  if (std::string cuf = Get("cuf"); !cuf.empty()) {
-    auto made = std::make_shared<Remembered>(std::move(cuf), console::Screen::kColumns + 1, 1);
-    caps.cuf = [made](int n) { return (*made)(n, 0); };
-  }
-  caps.bce = tigetflag("bce") > 0;
-  if (caps.clear.empty()) {
-    caps.clear = HomeAndErase(caps);
-    // A clear that erases nothing: every cell is then written, as without bce.
-    if (Get("ed").empty() && Get("el").empty()) caps.bce = false;
-  }
-  caps.el = Get("el");
-  if (std::string ech = Get("ech"); !ech.empty()) {
-    auto made = std::make_shared<Remembered>(std::move(ech), console::Screen::kColumns + 1, 1);
-    caps.ech = [made](int n) { return (*made)(n, 0); };
-  }
-  caps.am = tigetflag("am") > 0;
-  caps.xenl = tigetflag("xenl") > 0;
-  caps.rmam = Get("rmam");
-  caps.smam = Get("smam");
-  caps.ich1 = Get("ich1");
-  if (const std::string ich = Get("ich"); caps.ich1.empty() && !ich.empty())
-    caps.ich1 = Parameterised(ich, 1);
-  caps.smir = Get("smir");
-  caps.rmir = Get("rmir");
-  const std::string setaf = Get("setaf");
-  const std::string setab = Get("setab");
-  if (setaf.empty() || setab.empty()) caps.colors = 0;
-  for (int c = 0; caps.colors >= 8 && c < 16 && c < caps.colors; ++c) caps.setaf[c] = Parameterised(setaf, c);
-  for (int c = 0; caps.colors >= 8 && c < 8; ++c) caps.setab[c] = Parameterised(setab, c);
+  set_curterm(read_->entry.get());
+  console::Capabilities caps = AsGiven(*read_);
+  Fallbacks(*read_, caps);
   return caps;
 }
 
 Terminfo::Keypad Terminfo::KeypadStrings() const {
-  Select();
-  return Keypad{Get("smkx"), Get("rmkx")};
+  return Keypad{read_->string(Cap::kSmkx), read_->string(Cap::kRmkx)};
 }
 
-std::string Terminfo::ResetString() const {
-  Select();
-  return Get("sgr0") + Get("cnorm");
-}
+std::string Terminfo::ResetString() const { return read_->string(Cap::kSgr0); }
 
-std::vector<std::pair<std::string, console::Key>> Terminfo::KeyStrings() const {
-  Select();
-  std::vector<std::pair<std::string, console::Key>> out;
-  for (const auto& [name, scan] : kKeyNames) {
-    if (std::string s = Get(name); Decodable(s)) out.emplace_back(s, console::Key::Scan(scan));
-  }
-  for (int n = 1; n <= 60; ++n) {
-    const std::string name = "kf" + std::to_string(n);
-    if (std::string s = Get(name.c_str()); Decodable(s) && FunctionScan(n))
-      out.emplace_back(s, console::Key::Scan(FunctionScan(n)));
-  }
-  return out;
-}
+std::vector<std::pair<std::string, console::Key>> Terminfo::KeyStrings() const { return read_->keys; }
 
 }  // namespace terminal

@@ -25,7 +25,7 @@ class Terminfo {
   Terminfo& operator=(const Terminfo&) = delete;
 
   console::Capabilities capabilities() const;
-  // Bytes that undo everything the program may have set: colours, hidden cursor.
+  // Bytes that undo the colours and attributes the program may have set.
   std::string ResetString() const;
   // The entry's own strings for keys without a character, with their PC keys. They are what the
   // keys send in keypad transmit mode, where the entry has one.
@@ -36,11 +36,12 @@ class Terminfo {
   };
   Keypad KeypadStrings() const;
 
- private:
-  explicit Terminfo(void* terminal);
-  void Select() const;  // makes this entry the one the lookups read
+  struct Read;  // what the program reads of the entry, defined where it is read: term.h stays there
 
-  void* terminal_;  // the loaded entry; kept opaque so that no one else sees term.h's macros
+ private:
+  explicit Terminfo(std::unique_ptr<const Read> read);
+
+  std::unique_ptr<const Read> read_;
 };
 
 // Whether the parameterised string `s` would pop a parameter as text (%s, %l): handed numbers,

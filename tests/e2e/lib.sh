@@ -54,14 +54,17 @@ fail() {
 
 step() { echo "-- $*"; }
 
-# start_run [-x COLS] [-y ROWS] [-t TERM] [-s STTY-SETTINGS] [-p PROGRAM...]: a new session
+# start_run [-j] [-x COLS] [-y ROWS] [-t TERM] [-s STTY-SETTINGS] [-p PROGRAM...]: a new session
 # running the program (or PROGRAM with its arguments, e.g. under valgrind), on a terminal first
-# set with `stty STTY-SETTINGS` when given; returns once its pid is known.
+# set with `stty STTY-SETTINGS` when given; returns once its pid is known. -j: as a foreground
+# job of its own process group, as a job-control shell runs it, where SIGTSTP may stop it (a
+# plain run's group is orphaned, as under `xterm -e`).
 start_run() {
-  local cols=80 rows=25 term=tmux-256color settings=""
+  local cols=80 rows=25 term=tmux-256color settings="" job=""
   local -a program=("$VIDORAZO")
   while [ $# -gt 0 ]; do
     case $1 in
+      -j) job=1; shift ;;
       -x) cols=$2; shift 2 ;;
       -y) rows=$2; shift 2 ;;
       -t) term=$2; shift 2 ;;
@@ -75,15 +78,17 @@ start_run() {
   SESSION="r$RUN_COUNT"
   RUN="$WORK/$SESSION"
   mkdir -p "$RUN"
-  local quoted
+  local quoted start
   quoted=$(printf ' %q' "${program[@]}")
+  start="sh -c 'echo \$\$ > pid.new && mv pid.new pid && exec \"\$@\"' sh"
+  [ -z "$job" ] || start="python3 '$E2E_DIR/job.py' pid"
   cat >"$RUN/wrap.sh" <<EOF
 cd '$RUN'
 export TERM='$term'
 ulimit -c 0
 ${settings:+stty $settings}
 stty -g > stty.before
-sh -c 'echo \$\$ > pid.new && mv pid.new pid && exec "\$@"' sh $quoted 2> stderr
+$start $quoted 2> stderr
 echo \$? > status.new
 stty -g > stty.after
 mv status.new status

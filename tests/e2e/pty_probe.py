@@ -10,12 +10,19 @@
   pty_probe.py fds PROGRAM LIMIT TEXT
       As io with the terminal for both and status 100, started with at most LIMIT open files
       (ulimit -n): too few for the program, which must say so with TEXT in its report.
-  pty_probe.py hangup PROGRAM ctty|noctty
+  pty_probe.py hangup PROGRAM ctty|noctty|stopped
       Starts the program on a pty (as its controlling terminal or not), waits until it has
       drawn its first screen and sleeps in poll for a key, closes the master side and checks
-      that the program ends spending at most SPIN_TICKS ticks of CPU after the close. With no
-      controlling terminal it must exit with status 100; with one, the hangup signal may end
-      it instead.
+      that the program ends spending at most SPIN_TICKS ticks of CPU after the close, with
+      status 100 every way: with a controlling terminal the kernel also sends SIGHUP, and a
+      hangup from a terminal that is gone is a failed read, not a request to stop. stopped: as
+      ctty, but stopped by SIGSTOP when the master closes, so that the kernel's SIGHUP and
+      SIGCONT reach it before it can see the closed terminal for itself.
+  pty_probe.py orphaned PROGRAM
+      The program leads a session of its own on a pty, as under `xterm -e`, so that its process
+      group is orphaned: a SIGTSTP from outside must not stop it, since nothing would ever
+      continue it (the kernel discards the signal's default stop there). It must go on taking
+      keys, and end by SIGTERM with the modes given back.
   pty_probe.py background PROGRAM started|moved
       started: the program starts in a background process group of its terminal, as under
       `timeout` or `&`, so that its first change of the terminal's modes stops it; SIGTERM and
@@ -39,7 +46,9 @@
       Under TERM, whose keypad transmit strings are ON and OFF (given in Python's escapes), the
       program must write ON before its first screen, and OFF after the last ON on its way out:
       at the end of a whole run, by SIGTERM or SIGSEGV at the title, or at a stop by SIGTSTP,
-      from which SIGCONT brings it back with ON written again.
+      from which SIGCONT brings it back with ON written again. The cursor's modes, which the
+      program never changes, must be left alone every way: TERM's cnorm would also stop a
+      cursor from blinking (xterm's holds ESC [ ? 12 l).
   pty_probe.py endkeys PROGRAM RUNS
       RUNS whole runs, the last keys of each streamed as Ctrl-\ and Ctrl-C without a pause
       until the program is gone: each run must end with status 0, however many come after the
@@ -215,7 +224,7 @@ def hangup_case(program, kind):
     pid = os.fork()
     if pid == 0:
         os.setsid()
-        if kind == "ctty":
+        if kind != "noctty":
             fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
         for fd in (0, 1, 2):
             os.dup2(slave, fd)
@@ -230,6 +239,9 @@ def hangup_case(program, kind):
             kill_and_fail(pid, f"{kind}: no first screen and key wait after {PATIENCE:g} s; got {bytes(seen[-400:])!r}")
         select.select([master], [], [], 0.01)
         read_ready(master, seen)
+    if kind == "stopped":
+        os.kill(pid, signal.SIGSTOP)
+        until(lambda: state_of(pid) == "T", "a stop by SIGSTOP", pid)
     _, before = proc_stat(pid)
     os.close(master)
     end = time.monotonic() + PATIENCE
@@ -245,11 +257,44 @@ def hangup_case(program, kind):
     _, status = os.waitpid(pid, 0)
     how = f"exit {os.WEXITSTATUS(status)}" if os.WIFEXITED(status) else f"signal {os.WTERMSIG(status)}"
     label = f"{kind}: ended by {how}, {ticks - before} ticks of CPU after the close"
-    allowed = {("exit", 100)} | ({("signal", signal.SIGHUP)} if kind == "ctty" else set())
-    got = ("exit", os.WEXITSTATUS(status)) if os.WIFEXITED(status) else ("signal", os.WTERMSIG(status))
-    if got not in allowed:
-        problem(f"{label}; expected exit 100" + (" or SIGHUP" if kind == "ctty" else ""))
+    if not (os.WIFEXITED(status) and os.WEXITSTATUS(status) == 100):
+        problem(f"{label}; expected exit 100")
     print(f"ok: {label}")
+
+
+def orphaned_case(program):
+    master, slave = os.openpty()
+    set_size(slave)
+    before = termios.tcgetattr(slave)
+    pid = os.fork()
+    if pid == 0:
+        os.setsid()
+        fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+        for fd in (0, 1, 2):
+            os.dup2(slave, fd)
+        os.execve(program, [program], environment())
+    seen = bytearray()
+    read_first_screen(master, pid, seen)
+    os.kill(pid, signal.SIGTSTP)
+    until(lambda: delivered(pid, signal.SIGTSTP) and (in_key_wait(pid) or state_of(pid) == "T"),
+          "SIGTSTP handled", pid)
+    if state_of(pid) == "T":
+        os.kill(pid, signal.SIGCONT)
+        kill_and_fail(pid, "SIGTSTP stopped the program in an orphaned process group")
+    os.write(master, b"x")
+    until(lambda: read_ready(master, seen) and FIRST_SCREEN[1] in seen, "the next screen after a key", pid)
+    os.kill(pid, signal.SIGTERM)
+    status = wait_exit(pid)
+    if status is None:
+        kill_and_fail(pid, f"SIGTERM after SIGTSTP: still running {PATIENCE:g} s later")
+    after = termios.tcgetattr(slave)
+    os.close(master)
+    os.close(slave)
+    if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != signal.SIGTERM:
+        problem(f"SIGTSTP, then SIGTERM, in an orphaned process group: {how_ended(status)}; expected signal SIGTERM")
+    if after != before:
+        problem("SIGTSTP, then SIGTERM, in an orphaned process group: the terminal modes were left changed")
+    print("ok: SIGTSTP in an orphaned process group: not stopped, went on, ended by SIGTERM")
 
 
 def state_of(pid):
@@ -545,6 +590,7 @@ def keypad_case(program, term, on, off, way):
     pid, master, slave_name, _, back, report = in_session(program, foreground=True, term=term)
     os.close(back)
     seen = bytearray()
+    written = bytearray()  # all of it, what the stop wrote too
     read_first_screen(master, pid, seen)
     label = f"TERM={term}, ended by {way}"
     if on not in seen or seen.index(on) > seen.index(FIRST_SCREEN[0]):
@@ -560,6 +606,7 @@ def keypad_case(program, term, on, off, way):
         # What it wrote between that read and its stop is all there now.
         read_ready(master, seen)
         turned_off("while stopped")
+        written += seen
         del seen[:]
         os.kill(pid, signal.SIGCONT)
         written_before_key_wait(pid, master, slave_name, seen, "the key wait after SIGCONT")
@@ -580,6 +627,10 @@ def keypad_case(program, term, on, off, way):
         os.kill(pid, signal.Signals["SIG" + way])
     status = reported_status_reading(report, pid, master, seen)
     turned_off(f"at its end ({how_ended(status)})")
+    written += seen
+    for cursor_mode in (b"\x1b[?12", b"\x1b[?25"):
+        if cursor_mode in written:
+            problem(f"{label}: the cursor's mode {cursor_mode!r} was set; wrote {bytes(written[-300:])!r}")
     print(f"ok: {label}: keypad mode on at the start, off at the end ({how_ended(status)})")
 
 
@@ -642,8 +693,10 @@ def main(argv):
         io_case(argv[2], argv[3], argv[4], {int(s) for s in argv[5].split(",")}, term, text)
     elif len(argv) == 5 and argv[1] == "fds":
         io_case(argv[2], "tty", "tty", {100}, "tmux-256color", argv[4], int(argv[3]))
-    elif len(argv) == 4 and argv[1] == "hangup" and argv[3] in ("ctty", "noctty"):
+    elif len(argv) == 4 and argv[1] == "hangup" and argv[3] in ("ctty", "noctty", "stopped"):
         hangup_case(argv[2], argv[3])
+    elif len(argv) == 3 and argv[1] == "orphaned":
+        orphaned_case(argv[2])
     elif len(argv) == 4 and argv[1] == "background" and argv[3] in ("started", "moved"):
         background_case(argv[2], argv[3])
     elif len(argv) in (4, 5) and argv[1] == "stalled":

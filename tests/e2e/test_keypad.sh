@@ -33,4 +33,28 @@ send_bytes "$WORK/delete"
 page_through "$dumps" $((question + 1)) "$last"
 expect_status 0
 expect_terminal_restored
+
+# The VT100's smkx also puts the keypad in application mode, where its keys send ESC O p to
+# ESC O y, and the entry names ESC O t to x and ESC O l as F5 to F10: keypad digits must still
+# type the date, and keypad 5 pass one page.
+for term in vt100 vt102; do
+  step "TERM=$term: the date typed on the keypad, the pages passed by keypad 5"
+  start_run -t "$term"
+  wait_screen "$(dump "$dumps" 1)"
+  [ "$(pane '#{keypad_flag}')" = 1 ] || fail "the keypad is not in application mode under $term"
+  send KP5
+  wait_screen "$(dump "$dumps" 2)"
+  type_text "JUAN PEREZ"
+  send Enter
+  wait_screen "$(dump "$dumps" 3)"
+  send KP2 KP5 KP/ KP1 KP2 KP/ KP1 KP9 KP6 KP0 KPEnter
+  for ((i = 4; i < question; i++)); do
+    wait_screen "$(dump "$dumps" "$i")"
+    send KP5
+  done
+  wait_screen "$(dump "$dumps" "$question")"
+  send S
+  page_through "$dumps" $((question + 1)) "$last"
+  expect_status 0
+done
 echo PASS

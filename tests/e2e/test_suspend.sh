@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# SIGTSTP while the name is typed: the terminal is the shell's while the program is stopped;
-# SIGCONT puts it back in raw mode with the screen drawn whole, and the typed part is kept. A
-# SIGSTOP from outside, then SIGCONT, redraws too.
+# SIGTSTP while the name is typed, run as a job-control shell runs it: the terminal is the
+# shell's while the program is stopped; SIGCONT puts it back in raw mode with the screen drawn
+# whole, and the typed part is kept. A SIGSTOP from outside, then SIGCONT, redraws too. In an
+# orphaned process group SIGTSTP does not stop it, as the kernel stops no one there.
 # shellcheck source-path=SCRIPTDIR disable=SC2119 # start_run takes no arguments here
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
@@ -11,7 +12,7 @@ make_dumps "$WORK/short" "JUAN" "25/12/1960" S
 awk 'NR == FNR { if (FNR == 15) typed = $0; next } FNR == 15 { print typed; next } { print }' \
   "$(dump "$WORK/short" 3)" "$(dump "$dumps" 2)" >"$WORK/juan"
 
-start_run
+start_run -j
 tty=$(pane '#{pane_tty}')
 wait_screen "$(dump "$dumps" 1)"
 send x
@@ -50,4 +51,7 @@ step "ended after the stops: the modes saved at the start are the ones given bac
 kill -s TERM "$PID"
 expect_status 143
 expect_terminal_restored
+
+step "SIGTSTP in an orphaned process group (xterm -e): not stopped"
+python3 "$E2E_DIR/pty_probe.py" orphaned "$VIDORAZO" || fail "SIGTSTP in an orphaned process group"
 echo PASS

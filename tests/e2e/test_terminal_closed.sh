@@ -30,7 +30,9 @@ for how in kill-pane kill-session; do
   expect_ends_idle "$PID" "$ticks"
 done
 
-for kind in ctty noctty; do
+# Status 100 every way, also when the kernel's SIGHUP reaches the program before it sees the
+# closed terminal (stopped): that hangup is a failed read, as the README says.
+for kind in ctty noctty stopped; do
   step "pty master closed, $kind"
   python3 "$E2E_DIR/pty_probe.py" hangup "$VIDORAZO" "$kind" || fail "closed pty master, $kind"
 done

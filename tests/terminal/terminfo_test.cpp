@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,12 +11,15 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/failure.h"
+#include "console/key_decoder.h"
 #include "console/xterm.h"
 
 namespace {
@@ -64,6 +68,17 @@ auto FromEntry(const char* name, Read read)
   return std::nullopt;
 }
 
+// The names of the entries in the system's terminfo folders.
+std::set<std::string> InstalledEntries() {
+  std::set<std::string> names;
+  for (const char* dir : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"}) {
+    std::error_code error;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(dir, error))
+      if (file.is_regular_file()) names.insert(file.path().filename().string());
+  }
+  return names;
+}
+
 // Entries compiled by tic from `source` into a directory of their own, which TERMINFO names for
 // as long as this lives.
 class CompiledEntries {
@@ -85,6 +100,7 @@ class CompiledEntries {
   }
   CompiledEntries(const CompiledEntries&) = delete;
   CompiledEntries& operator=(const CompiledEntries&) = delete;
+  const std::string& dir() const { return dir_; }
 
  private:
   std::string dir_;
@@ -114,6 +130,57 @@ TEST(XtermCapabilities, MatchTheXterm256colorEntry) {
   }
   for (int c = 0; c < 16; ++c) EXPECT_EQ(xterm.setaf[c], entry.setaf[c]) << "setaf " << c;
   for (int c = 0; c < 8; ++c) EXPECT_EQ(xterm.setab[c], entry.setab[c]) << "setab " << c;
+}
+
+// Direct-colour entries take a 24-bit colour in setaf from 8 up; the bright colours must still
+// be the palette's, as xterm-256color shows them. Compiled here, the five forms of setaf and
+// setab among ncurses-term's *-direct entries, so that the case holds without that package; and
+// every installed entry of more than 256 colours (ncurses-term's *-direct, where it is there).
+TEST(Terminfo, DirectColourEntriesShowTheColoursOfXterm256color) {
+  struct Form {
+    const char *name, *setaf, *setab;
+  };
+  const Form forms[] = {
+      {"vz-semicolons",
+       R"(\E[%?%p1%{8}%<%t3%p1%d%e38;2;%p1%{65536}%/%d;%p1%{256}%/%{255}%&%d;%p1%{255}%&%d%;m)",
+       R"(\E[%?%p1%{8}%<%t4%p1%d%e48;2;%p1%{65536}%/%d;%p1%{256}%/%{255}%&%d;%p1%{255}%&%d%;m)"},
+      {"vz-colons", R"(\E[%?%p1%{8}%<%t3%p1%d%e38:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;m)",
+       R"(\E[%?%p1%{8}%<%t4%p1%d%e48:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;m)"},
+      {"vz-colons2", R"(\E[%?%p1%{8}%<%t3%p1%d%e38:2:%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;m)",
+       R"(\E[%?%p1%{8}%<%t4%p1%d%e48:2:%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;m)"},
+      {"vz-direct16",
+       R"(\E[%?%p1%{8}%<%t3%p1%d%e%?%p1%{16}%<%t%p1%'R'%+%d%e38:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;%;m)",
+       R"(\E[%?%p1%{8}%<%t4%p1%d%e%?%p1%{16}%<%t%p1%{92}%+%d%e48:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;%;m)"},
+      {"vz-direct256",
+       R"(\E[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e%?%p1%{256}%<%t38;5;%p1%d%e38:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;%;m)",
+       R"(\E[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e%?%p1%{256}%<%t48;5;%p1%d%e48:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;%;m)"},
+  };
+  std::string source;
+  for (const Form& f : forms)
+    source += std::string(f.name) + "|test, colors#0x1000000, RGB, setaf=" + f.setaf + ", setab=" + f.setab +
+              ", use=xterm-256color,\n";
+  const CompiledEntries compiled(source);
+  const auto colours = [](const terminal::Terminfo& entry) { return entry.capabilities(); };
+  const auto xterm = FromEntry("xterm-256color", colours);
+  ASSERT_TRUE(xterm);
+  std::set<std::string> names = InstalledEntries();
+  for (const Form& f : forms) names.insert(f.name);
+  for (const std::string& name : names) {
+    std::optional<console::Capabilities> direct;
+    try {
+      if (const auto entry = Load(name.c_str())) direct = entry->capabilities();
+    } catch (const console::ConsoleFailure&) {
+      // building blocks such as xterm+direct, which cannot place the cursor
+    }
+    if (!direct || direct->colors <= 256) {
+      EXPECT_NE(name.substr(0, 3), "vz-") << name << " was not loaded as a direct-colour entry";
+      continue;
+    }
+    for (int c = 0; c < 16; ++c)
+      EXPECT_EQ(testing::PrintToString(direct->setaf[c]), testing::PrintToString(xterm->setaf[c]))
+          << name << " setaf " << c;
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(direct->setab[c], xterm->setab[c]) << name << " setab " << c;
+  }
 }
 
 TEST(Terminfo, PaddingIsNeverSent) {
@@ -238,6 +305,75 @@ TEST(Terminfo, KeypadStringsAreTheEntrys) {
   ASSERT_TRUE(none);
   EXPECT_EQ(none->on, "");
   EXPECT_EQ(none->off, "");
+}
+
+// ncurses passes over a folder where an entry's file would be and reads the next place, so the
+// program must too; TERM=. and TERM=.. name folders, never an entry.
+TEST(Terminfo, FoldersWhereEntriesWouldBeArePassedOver) {
+  const CompiledEntries compiled("vz-plain|test, use=xterm-256color,\n");
+  std::filesystem::create_directories(compiled.dir() + "/x/xterm-256color");
+  std::filesystem::create_directories(compiled.dir() + "/78/xterm-256color");
+  const auto colors =
+      FromEntry("xterm-256color", [](const terminal::Terminfo& e) { return e.capabilities().colors; });
+  EXPECT_EQ(colors, std::optional<int>(256)) << "the system's entry behind the folders";
+  for (const char* name : {".", ".."}) {
+    try {
+      EXPECT_EQ(Load(name), nullptr) << "TERM=" << name;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "TERM=" << name << " was refused: " << e.what();
+    }
+  }
+}
+
+// What would block the open (a FIFO) is refused, naming where it is, and the refusal suggests a
+// TERM other than the one that failed.
+TEST(Terminfo, FifosWhereEntriesWouldBeAreRefused) {
+  const CompiledEntries compiled("vz-plain|test, use=xterm-256color,\n");
+  std::filesystem::create_directories(compiled.dir() + "/x");
+  for (const char* name : {"xterm-256color", "xterm"}) {
+    SCOPED_TRACE(name);
+    const std::string fifo = compiled.dir() + "/x/" + name;
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    try {
+      Load(name);
+      ADD_FAILURE() << "a FIFO was taken for an entry";
+    } catch (const console::ConsoleFailure& failure) {
+      const std::string what = failure.what();
+      const std::string set = std::string("TERM=") + name;
+      EXPECT_EQ(failure.code(), console::ConsoleFailure::kWriteFailed);
+      EXPECT_PRED_FORMAT2(testing::IsSubstring, "no es un archivo (" + fifo + ")", what);
+      EXPECT_PRED_FORMAT2(testing::IsSubstring, set + " ", what);
+      EXPECT_EQ(what.find(set + ")"), std::string::npos) << "suggests the TERM that is set";
+    }
+  }
+}
+
+// Every entry on this machine whose smkx puts the keypad in application mode: there the keypad
+// types its digits and signs, whatever keys the entry lists its codes as (the VT100 family's
+// kf5 to kf10 are keypad 4 to 8 and the comma).
+TEST(Terminfo, ApplicationKeypadTypesItsCharactersOnEveryEntry) {
+  const std::string typed = "0123456789,-.\r";
+  std::string sent;
+  for (const char final : std::string("pqrstuvwxylmnM")) sent += std::string("\x1bO") + final;
+  std::set<std::string> checked;
+  for (const std::string& name : InstalledEntries()) {
+    std::unique_ptr<terminal::Terminfo> entry;
+    try {
+      entry = Load(name.c_str());
+    } catch (const console::ConsoleFailure&) {
+      continue;  // entries that cannot show the screen are refused before any key is read
+    }
+    if (!entry || entry->KeypadStrings().on.find("\x1b=") == std::string::npos) continue;
+    checked.insert(name);
+    console::KeyDecoder decoder(entry->KeyStrings());
+    std::vector<console::Key> keys;
+    decoder.Feed(sent, keys);
+    std::string chars;
+    for (const console::Key& key : keys) chars += key.ch ? static_cast<char>(key.ch) : '?';
+    EXPECT_EQ(chars, typed) << name;
+  }
+  for (const char* name : {"vt100", "vt102", "xterm-256color"})  // ncurses-base's
+    EXPECT_EQ(checked.count(name), 1U) << name << " was not checked";
 }
 
 }  // namespace
