@@ -13,7 +13,8 @@ namespace app {
 
 int Program(std::span<const std::string_view> arguments, Platform& platform) {
   const CommandLine command = ParseCommandLine(arguments);
-  if (command.request != Request::kRun) return Answer(command, platform);
+  const bool couple = command.request == Request::kCouple;
+  if (command.request != Request::kRun && !couple) return Answer(command, platform);
 
   int status = 0;
   int signal = 0;
@@ -21,7 +22,7 @@ int Program(std::span<const std::string_view> arguments, Platform& platform) {
   try {
     auto backend = platform.OpenConsole();
     console::Console console(*backend);
-    status = flow::RunAnalysis(console);
+    status = couple ? flow::RunCouple(console) : flow::RunAnalysis(console);
   } catch (const console::ConsoleFailure& failure) {
     status = failure.code();
     report = failure.what();

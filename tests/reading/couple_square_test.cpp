@@ -50,9 +50,8 @@ TEST(CoupleSquare, TheCellsOfEitherName) {
 // the 50 characters the record keeps.
 TEST(CoupleSquare, ANameCountsAsInTheSingleReading) {
   const std::string fifty_blanks(50, ' ');
-  const std::string_view names[] = {"JUAN PEREZ", "NUÑEZ", "Ana ROSA",
-                                    "JO\tSÉ",     "",      fifty_blanks + "ABCDEFGHI"};
-  for (std::string_view name : names) {
+  const std::string names[] = {"JUAN PEREZ", "NUÑEZ", "Ana ROSA", "JO\tSÉ", "", fifty_blanks + "ABCDEFGHI"};
+  for (const std::string& name : names) {
     const auto alone = reading::WorkOut(name, "25/12/1960");
     const auto tallied = reading::TallyName(name);
     EXPECT_EQ(tallied.DigitCount, alone.DigitCount) << name;
