@@ -18,7 +18,10 @@ constexpr int kFirstBlock = 3;
 constexpr int kGridOffset = 6;
 constexpr int kLabelWidth = kBlockWidth - 2;
 constexpr int kLabelRow = 6;
-constexpr int kGridRow = 9;
+constexpr int kLabelLines = 3;
+constexpr int kGridRow = 10;
+constexpr int kStatementRow = 18;
+constexpr int kParagraphRow = 21;
 
 constexpr std::array<cp437::Text, 7> kGrid = {
     "╔═══╦═══╦═══╗", "║   ║   ║   ║", "╠═══╬═══╬═══╣", "║   ║   ║   ║",
@@ -53,12 +56,12 @@ void WriteCentred(console::Console& console, int block, int row, const std::stri
   for (std::uint8_t b : bytes) console.WriteChar(b);
 }
 
-// The name over its square, cut at blanks into two lines; what does not fit on them is left out.
+// The name over its square, cut at blanks into lines; what does not fit on them is left out.
 void WriteNameLabel(console::Console& console, int block, const numerology::PersonRecord& person) {
   std::string name;
   for (int i = 1; i <= person.NameLength; ++i) cp437::AppendUtf8(person.Name[i], name);
   const auto lines = console::WordWrapped(name, kLabelWidth, console::LongWord::kCut);
-  for (std::size_t i = 0; i < lines.size() && i < 2; ++i)
+  for (std::size_t i = 0; i < lines.size() && i < kLabelLines; ++i)
     WriteCentred(console, block, kLabelRow + static_cast<int>(i), lines[i]);
 }
 
@@ -91,12 +94,12 @@ std::uint8_t ShowCoupleSquare(console::Console& console, const Couple& couple) {
   console.MoveCursor(BlockColumn(2) - 1, kGridRow + 3);
   console.WriteChar('=');
   ConsoleWriter out{console};
-  console.MoveCursor(1, 17);
+  console.MoveCursor(1, kStatementRow);
   WriteCoupleMissing(out, together);
-  console.MoveCursor(1, 18);
+  console.MoveCursor(1, kStatementRow + 1);
   WriteCoupleVerdict(out, together);
   for (std::size_t i = 0; i < kParagraph.size(); ++i) {
-    console.MoveCursor(1, 20 + static_cast<int>(i));
+    console.MoveCursor(1, kParagraphRow + static_cast<int>(i));
     console.WriteText(kParagraph[i]);
   }
   DrawPageFrame(console);
