@@ -6,7 +6,8 @@
 import { setState, status } from './status.mjs';
 
 export class ProgramSide {
-  // `reading(text, name)` gets a run's reading at its closing screen.
+  // `reading(text, name, first)` gets a run's reading at its closing screen, with the name it
+  // is kept by and the name of its (first) person.
   constructor(display, screenText, queue, reading) {
     this.display = display;
     this.screenText = screenText;
@@ -32,7 +33,7 @@ export class ProgramSide {
       show: (cells, column, row) => this.show(cells, column, row),
       nextInput: (capacity, timeoutMs) => this.nextInput(capacity, timeoutMs),
       report: (what) => { status.report = what; },
-      reading: (text, name) => this.reading(text, name),
+      reading: (text, name, first) => this.reading(text, name, first),
     };
   }
 
