@@ -85,7 +85,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vidorazo_run_couple(const char* first_name) 
     const int status = flow::RunCouple(console, couple);
     const std::string first = reading::NameText(couple.first);
     const std::string both = "pareja " + first + " " + reading::NameText(couple.second);
-    if (status == 0) vidorazo_keep_reading(reading::CouplePlainText(couple).c_str(), both.c_str(), first.c_str());
+    if (status == 0)
+      vidorazo_keep_reading(reading::CouplePlainText(couple).c_str(), both.c_str(), first.c_str());
     return status;
   });
 }
