@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,6 @@
 #include "console/console.h"
 #include "flow/driver.h"
 #include "numerology/person_record.h"
-#include "pages/couple_page.h"
 #include "reading/couple_text.h"
 #include "reading/person_text.h"
 #include "reading/plain_text.h"

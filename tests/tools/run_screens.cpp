@@ -104,7 +104,8 @@ int PlayCouple(const std::filesystem::path& dir, const std::string& first, const
 
   const std::size_t second_wait = 1 + Characters(first) + 1;
   const auto& waits = keys.screens_at_waits();
-  WriteAll({&waits.front(), &waits[1], &waits[second_wait], &waits.back(), &console.screen()}, dir, cursors_file);
+  WriteAll({&waits.front(), &waits[1], &waits[second_wait], &waits.back(), &console.screen()}, dir,
+           cursors_file);
   return status;
 }
 
