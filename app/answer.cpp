@@ -5,6 +5,8 @@
 
 #include "app/name_warning.h"
 #include "console/failure.h"
+#include "pages/couple_page.h"
+#include "reading/couple_text.h"
 #include "reading/json.h"
 #include "reading/plain_text.h"
 #include "reading/typed_entry.h"
@@ -30,6 +32,18 @@ int GiveReading(const CommandLine& command, Reading text_of, Platform& platform)
   return Give(text_of(reading::WorkOut(command.name, command.date)), platform);
 }
 
+// The couple's square of `command`'s two names, after the warning for each name with letters
+// that do not count.
+template <typename Reading>
+int GiveCouple(const CommandLine& command, Reading text_of, Platform& platform) {
+  for (const std::string& name : {command.name, command.date}) {
+    const std::string warning = UncountedLettersWarning(name);
+    if (!warning.empty()) platform.WriteError(warning);
+  }
+  const pages::Couple couple{reading::TallyName(command.name), reading::TallyName(command.date)};
+  return Give(text_of(couple), platform);
+}
+
 }  // namespace
 
 std::string RuntimeErrorLine(int code, std::string_view place) {
@@ -44,6 +58,9 @@ int Answer(const CommandLine& command, Platform& platform) {
     case Request::kVersion: return Give(VersionLine(), platform);
     case Request::kText: return GiveReading(command, reading::PlainText, platform);
     case Request::kJson: return GiveReading(command, reading::Json, platform);
+    case Request::kCoupleText: return GiveCouple(command, reading::CouplePlainText, platform);
+    case Request::kCoupleJson: return GiveCouple(command, reading::CoupleJson, platform);
+    case Request::kCouple:
     case Request::kWrong:
     case Request::kRun: break;
   }

@@ -13,6 +13,7 @@ constexpr std::string_view kUsage =
     "Uso: vidorazo\n"
     "     vidorazo --texto [--] NOMBRE FECHA\n"
     "     vidorazo --json [--] NOMBRE FECHA\n"
+    "     vidorazo --pareja [--json] [--] [NOMBRE1 NOMBRE2]\n"
     "\n"
     "Calculadora numerológica. Sin argumentos pide el nombre y la fecha de\n"
     "nacimiento y muestra el análisis pantalla a pantalla, en 80x25 y en color.\n"
@@ -22,6 +23,11 @@ constexpr std::string_view kUsage =
     "  --texto NOMBRE FECHA  el análisis en texto sencillo (UTF-8, 76 columnas como\n"
     "                        mucho), para lectores de pantalla, impresoras y archivos\n"
     "  --json NOMBRE FECHA   el análisis como un objeto JSON, para programas\n"
+    "  --pareja              el cuadrado de Saturno de una pareja: pide los dos\n"
+    "                        nombres y muestra el de cada uno y el de los dos juntos\n"
+    "  --pareja NOMBRE1 NOMBRE2\n"
+    "                        lo mismo en texto sencillo; con --json detrás de\n"
+    "                        --pareja, como un objeto JSON\n"
     "  -h, --help            muestra esta ayuda y termina\n"
     "  -V, --version         muestra la versión y termina\n"
     "  --                    fin de las opciones: lo que sigue son el NOMBRE y la\n"
@@ -90,9 +96,24 @@ CommandLine Reading(Request request, std::string_view option, std::span<const st
   return {request, std::string(values[0]), std::string(values[1]), {}};
 }
 
+// "--pareja" alone or with "--" is the couple's run; with two names, their square as text, or
+// as JSON when "--json" comes right after it.
+CommandLine Couple(std::span<const std::string_view> rest) {
+  const bool json = !rest.empty() && rest.front() == "--json";
+  const Operands operands = AfterOption(json ? rest.subspan(1) : rest);
+  if (!operands.problem.empty()) return Wrong(operands.problem);
+  const auto& values = operands.values;
+  if (values.empty() && !json) return {Request::kCouple, {}, {}, {}};
+  if (values.empty()) return Wrong("--pareja --json necesita los nombres de las dos personas");
+  if (values.size() == 1) return Wrong("--pareja necesita el nombre de la segunda persona");
+  if (values.size() > 2) return Wrong("sobra el argumento " + Shown(values[2]));
+  return {
+      json ? Request::kCoupleJson : Request::kCoupleText, std::string(values[0]), std::string(values[1]), {}};
+}
+
 CommandLine Unexpected(std::string_view argument) {
   return Wrong("argumento inesperado " + Shown(argument) +
-               " (el nombre y la fecha van detrás de --texto o --json)");
+               " (el nombre y la fecha van detrás de --texto o --json; los dos nombres, detrás de --pareja)");
 }
 
 }  // namespace
@@ -105,6 +126,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   if (first == "-V" || first == "--version") return Alone(Request::kVersion, rest);
   if (first == "--texto") return Reading(Request::kText, first, rest);
   if (first == "--json") return Reading(Request::kJson, first, rest);
+  if (first == "--pareja") return Couple(rest);
   // No option before the end of the options: as with no arguments at all.
   if (first == kEndOfOptions) return rest.empty() ? CommandLine{} : Unexpected(rest.front());
   if (first.starts_with('-')) return Wrong("opción desconocida " + Shown(first));

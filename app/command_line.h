@@ -9,18 +9,21 @@
 namespace app {
 
 enum class Request {
-  kRun,      // no arguments, or "--" alone: the interactive run
-  kHelp,     // -h, --help
-  kVersion,  // -V, --version
-  kText,     // --texto [--] NOMBRE FECHA
-  kJson,     // --json [--] NOMBRE FECHA
-  kWrong,    // anything else
+  kRun,         // no arguments, or "--" alone: the interactive run
+  kHelp,        // -h, --help
+  kVersion,     // -V, --version
+  kText,        // --texto [--] NOMBRE FECHA
+  kJson,        // --json [--] NOMBRE FECHA
+  kCouple,      // --pareja [--]: the couple's run on the full screen
+  kCoupleText,  // --pareja [--] NOMBRE1 NOMBRE2
+  kCoupleJson,  // --pareja --json [--] NOMBRE1 NOMBRE2
+  kWrong,       // anything else
 };
 
 struct CommandLine {
   Request request = Request::kRun;
-  std::string name;  // kText and kJson: the two arguments as given
-  std::string date;
+  std::string name;     // kText and kJson: the two arguments as given
+  std::string date;     // kCoupleText and kCoupleJson: the second name, in `name` the first
   std::string problem;  // kWrong: what is wrong, in Spanish
 };
 

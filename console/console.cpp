@@ -37,8 +37,9 @@ std::uint8_t Console::GetKey() {
 
 void Console::FillStream() {
   waiting_scan_.reset();  // a line read drops the code a key wait left behind
-  LineBuffer line;
-  const std::size_t length = ReadEditedLine(screen_, backend_, line);
+  LineBuffer line = ahead_;
+  const std::size_t length = ReadEditedLine(screen_, backend_, line, ahead_length_);
+  ahead_length_ = 0;
   std::copy_n(line.begin(), length, stream_.begin());
   stream_[length] = '\r';
   stream_[length + 1] = '\n';
@@ -49,6 +50,11 @@ void Console::FillStream() {
 std::uint8_t Console::ReadInputChar() {
   if (stream_at_ == stream_end_) FillStream();
   return stream_[stream_at_++];
+}
+
+void Console::TypeAhead(std::span<const std::uint8_t> text) {
+  ahead_length_ = std::min(text.size(), ahead_.size());
+  std::copy_n(text.begin(), ahead_length_, ahead_.begin());
 }
 
 bool Console::AtLineEnd() {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "console/backend.h"
 #include "console/code_page.h"
@@ -37,6 +38,10 @@ class Console {
   // The input stream of typed lines, each followed by carriage return and line feed.
   std::uint8_t ReadInputChar();
   bool AtLineEnd();
+  // The next line read starts with `text` (code page bytes) already typed: echoed when it is
+  // read, and edited as if typed. What the line editor would not take is left out, and what
+  // goes past a line's length.
+  void TypeAhead(std::span<const std::uint8_t> text);
 
   // Puts everything written so far on the display.
   void Flush() { backend_.Show(screen_); }
@@ -50,6 +55,8 @@ class Console {
   std::array<std::uint8_t, kMaxLineLength + 2> stream_{};
   std::size_t stream_at_ = 0;
   std::size_t stream_end_ = 0;
+  LineBuffer ahead_{};
+  std::size_t ahead_length_ = 0;
 };
 
 }  // namespace console

@@ -16,8 +16,13 @@ bool Accepted(std::uint8_t ch) { return ch >= 32; }
 
 }  // namespace
 
-std::size_t ReadEditedLine(Screen& screen, Backend& backend, LineBuffer& line) {
+std::size_t ReadEditedLine(Screen& screen, Backend& backend, LineBuffer& line, std::size_t typed) {
   std::size_t length = 0;
+  for (std::size_t i = 0; i < typed && i < line.size(); ++i) {
+    if (!Accepted(line[i])) continue;
+    line[length++] = line[i];
+    screen.Put(line[i]);
+  }
   for (;;) {
     const Key key = backend.WaitKey(screen);
     if (key.ch == 0) continue;  // keys without a character mean nothing to a line

@@ -14,7 +14,8 @@ inline constexpr std::size_t kMaxLineLength = 126;
 
 using LineBuffer = std::array<std::uint8_t, kMaxLineLength>;
 
-// Reads keys until Enter, echoing accepted characters at the cursor; returns the length.
-std::size_t ReadEditedLine(Screen& screen, Backend& backend, LineBuffer& line);
+// Reads keys until Enter, echoing accepted characters at the cursor; returns the length. The
+// first `typed` characters of `line` are there already, echoed first and edited as if typed.
+std::size_t ReadEditedLine(Screen& screen, Backend& backend, LineBuffer& line, std::size_t typed = 0);
 
 }  // namespace console

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "flow/entry.h"
+#include "numerology/name_tallies.h"
 #include "numerology/person_record.h"
 #include "pages/analysis_pages.h"
 #include "pages/closing_screen.h"
@@ -35,6 +36,13 @@ void SetReportColours(console::Console& console) {
   console.SetBackground(kReportBackground);
 }
 
+void ShowClosing(pages::Run& run) {
+  run.console.SetTextColour(kClosingForeground);
+  run.console.SetBackground(kClosingBackground);
+  pages::ShowClosingScreen(run);
+  run.console.Flush();
+}
+
 }  // namespace
 
 int RunAnalysis(console::Console& console) {
@@ -54,10 +62,28 @@ int RunAnalysis(console::Console& console, numerology::PersonRecord& person) {
     console.ClearScreen();
     page(run);
   }
-  console.SetTextColour(kClosingForeground);
-  console.SetBackground(kClosingBackground);
-  pages::ShowClosingScreen(run);
-  console.Flush();
+  ShowClosing(run);
+  return 0;
+}
+
+int RunCouple(console::Console& console) {
+  pages::Couple couple{};
+  return RunCouple(console, couple);
+}
+
+int RunCouple(console::Console& console, pages::Couple& couple) {
+  pages::Run run{console, couple.first};
+  SetReportColours(console);
+  pages::ShowTitleScreen(run);
+  numerology::ResetPerson(couple.first);
+  numerology::ResetPerson(couple.second);
+  pages::ShowIntroScreen(run);
+  AskTwoNames(console, couple);
+  numerology::NameNumber(couple.first);
+  numerology::NameNumber(couple.second);
+  console.ClearScreen();
+  couple.first.LastKey = pages::ShowCoupleSquare(console, couple);
+  ShowClosing(run);
   return 0;
 }
 

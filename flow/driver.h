@@ -3,6 +3,7 @@
 
 #include "console/console.h"
 #include "numerology/person_record.h"
+#include "pages/couple_page.h"
 
 namespace flow {
 
@@ -12,5 +13,11 @@ int RunAnalysis(console::Console& console);
 // The same run on a record the caller keeps, so that it can read what the run entered and
 // worked out once the run has returned (the web edition's saved reading).
 int RunAnalysis(console::Console& console, numerology::PersonRecord& person);
+
+// The couple's run: the title and introduction screens as in a single run, then two names and
+// no date, the couple's page and the closing screen. `couple` keeps what was entered and
+// tallied, for the caller to read once the run has returned.
+int RunCouple(console::Console& console);
+int RunCouple(console::Console& console, pages::Couple& couple);
 
 }  // namespace flow

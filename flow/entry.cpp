@@ -32,4 +32,18 @@ void AskNameAndDate(pages::Run& run) {
   ReadBirthDate(run);
 }
 
+void AskTwoNames(console::Console& console, pages::Couple& couple) {
+  pages::Run first{console, couple.first};
+  console.MoveCursor(6, 15);
+  console.WriteText(kFirstPersonPrompt);
+  ReadName(first);
+  // Past the first name's line end, so that the second is read from a line of its own.
+  console.ReadInputChar();
+  console.ReadInputChar();
+  pages::Run second{console, couple.second};
+  console.MoveCursor(6, 19);
+  console.WriteText(kSecondPersonPrompt);
+  ReadName(second);
+}
+
 }  // namespace flow

@@ -7,13 +7,12 @@
 
 namespace flow {
 
-Outcome PlayRun(const std::function<std::unique_ptr<console::Backend>()>& open,
-                numerology::PersonRecord& person) {
+Outcome PlayRun(const OpenConsole& open, const Run& run) {
   Outcome outcome;
   try {
     const std::unique_ptr<console::Backend> backend = open();
     console::Console console(*backend);
-    outcome.status = RunAnalysis(console, person);
+    outcome.status = run(console);
   } catch (const console::ConsoleFailure& failure) {
     outcome.status = failure.code();
     outcome.failure = failure.what();
@@ -30,7 +29,11 @@ Outcome PlayRun(const std::function<std::unique_ptr<console::Backend>()>& open,
   return outcome;
 }
 
-Outcome PlayRun(const std::function<std::unique_ptr<console::Backend>()>& open) {
+Outcome PlayRun(const OpenConsole& open, numerology::PersonRecord& person) {
+  return PlayRun(open, [&person](console::Console& console) { return RunAnalysis(console, person); });
+}
+
+Outcome PlayRun(const OpenConsole& open) {
   numerology::PersonRecord person{};
   return PlayRun(open, person);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/backend.h"
+#include "console/console.h"
 #include "console/failure.h"
 #include "numerology/person_record.h"
 
@@ -19,11 +20,16 @@ struct Outcome {
   std::optional<console::Ending> ended;  // how it was ended from outside, if it was
 };
 
-// Opens the console with `open`, plays the run on `person` and gives the console back; nothing
-// the run throws gets past.
-Outcome PlayRun(const std::function<std::unique_ptr<console::Backend>()>& open,
-                numerology::PersonRecord& person);
+using OpenConsole = std::function<std::unique_ptr<console::Backend>()>;
+// A run played on an open console, returning its exit status (RunAnalysis, RunCouple).
+using Run = std::function<int(console::Console&)>;
+
+// Opens the console with `open`, plays `run` on it and gives the console back; nothing the run
+// throws gets past.
+Outcome PlayRun(const OpenConsole& open, const Run& run);
+// The single run on `person`.
+Outcome PlayRun(const OpenConsole& open, numerology::PersonRecord& person);
 // The same on a record of its own, for a front that reads nothing of the run afterwards.
-Outcome PlayRun(const std::function<std::unique_ptr<console::Backend>()>& open);
+Outcome PlayRun(const OpenConsole& open);
 
 }  // namespace flow

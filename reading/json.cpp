@@ -1,50 +1,25 @@
 #include "reading/json.h"
 
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
 #include "pages/analysis_pages.h"
 #include "pages/saturn_page.h"
 #include "pages/statements.h"
+#include "reading/json_value.h"
 #include "reading/number_text.h"
 #include "reading/person_text.h"
 #include "reading/running_text.h"
+#include "reading/square_text.h"
 
 namespace reading {
 namespace {
-
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      std::array<char, 8> escape{};
-      std::snprintf(escape.data(), escape.size(), "\\u%04x", static_cast<unsigned>(c));
-      out += escape.data();
-    } else {
-      out += c;
-    }
-  }
-  return out + '"';
-}
 
 // The text of `n` as a JSON value.
 std::string NumberText(int n) {
   const std::optional<std::string> text = NumberParagraph(n);
   return text ? Quoted(*text) : "null";
-}
-
-std::string Member(std::string_view key, std::string_view value) {
-  return "  " + Quoted(key) + ": " + std::string(value);
 }
 
 std::string Counts(const numerology::PersonRecord& person) {
@@ -73,13 +48,7 @@ std::string Failures(const numerology::PersonRecord& person) {
 }
 
 std::string Saturn(const numerology::PersonRecord& person) {
-  std::string cells = "[";
-  for (int k = 1; k <= 9; ++k) {
-    if (k % 3 == 1) cells += k > 1 ? "], [" : "[";
-    if (k % 3 != 1) cells += ", ";
-    cells += person.DigitCount[k] != 0 ? std::to_string(k) : "null";
-  }
-  cells += "]]";
+  const std::string cells = SquareCells(numerology::SquareOf(person.DigitCount));
   return "{\"casillas\": " + cells + ", \"texto\": " + Quoted(Unwrapped(pages::SaturnParagraph())) + "}";
 }
 
@@ -98,10 +67,7 @@ std::string Json(const numerology::PersonRecord& person) {
   members.push_back(Member("ausentes", Values(person, false)));
   members.push_back(Member("fracasos", Failures(person)));
   members.push_back(Member("saturno", Saturn(person)));
-  std::string out = "{\n";
-  for (std::size_t i = 0; i < members.size(); ++i)
-    out += members[i] + (i + 1 < members.size() ? ",\n" : "\n");
-  return out + "}\n";
+  return Object(members);
 }
 
 }  // namespace reading

@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "console/key_decoder.h"
 #include "flow/entry.h"
+#include "numerology/name_tallies.h"
 #include "pages/analysis_pages.h"
 #include "pages/run.h"
 
@@ -59,6 +60,12 @@ numerology::PersonRecord EnterAsTyped(std::string_view name, std::string_view da
 numerology::PersonRecord WorkOut(std::string_view name, std::string_view date) {
   numerology::PersonRecord person = EnterAsTyped(name, date);
   for (const pages::AnalysisPage& page : pages::AnalysisPages()) pages::StoreNumber(page, person);
+  return person;
+}
+
+numerology::PersonRecord TallyName(std::string_view name) {
+  numerology::PersonRecord person = EnterAsTyped(name, {});
+  numerology::NameNumber(person);
   return person;
 }
 

@@ -17,4 +17,8 @@ numerology::PersonRecord EnterAsTyped(std::string_view name, std::string_view da
 // EnterAsTyped, then the five key numbers worked out as the analysis pages do, in their order.
 numerology::PersonRecord WorkOut(std::string_view name, std::string_view date);
 
+// A name alone, entered as EnterAsTyped enters it, with the letter tallies the temperament
+// page works out (LetterTotal, DigitCount): all the couple's square needs of a person.
+numerology::PersonRecord TallyName(std::string_view name);
+
 }  // namespace reading

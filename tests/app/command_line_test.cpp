@@ -57,6 +57,13 @@ TEST(ParseCommandLine, EachRequest) {
       {{"--help", "--"}, Request::kHelp, "", ""},
       {{"-V", "--"}, Request::kVersion, "", ""},
       {{"--"}, Request::kRun, "", ""},
+      // The couple's: the full-screen run alone, two names after it, JSON right after it.
+      {{"--pareja"}, Request::kCouple, "", ""},
+      {{"--pareja", "--"}, Request::kCouple, "", ""},
+      {{"--pareja", "JUAN PEREZ", "ANA"}, Request::kCoupleText, "JUAN PEREZ", "ANA"},
+      {{"--pareja", "--json", "JUAN PEREZ", "ANA"}, Request::kCoupleJson, "JUAN PEREZ", "ANA"},
+      {{"--pareja", "--json", "--", "-JUAN", ""}, Request::kCoupleJson, "-JUAN", ""},
+      {{"--pareja", "", "--", "--json"}, Request::kCoupleText, "", "--json"},
   };
   for (const Case& c : cases) {
     const app::CommandLine got = app::ParseCommandLine(c.arguments);
@@ -77,8 +84,11 @@ TEST(ParseCommandLine, WrongOnesSayWhatIsWrong) {
       {{"-"}, "opción desconocida «-»"},
       {{"--TEXTO", "A", "B"}, "opción desconocida «--TEXTO»"},
       {{"JUAN", "1/1/1960"},
-       "argumento inesperado «JUAN» (el nombre y la fecha van detrás de --texto o --json)"},
-      {{""}, "argumento inesperado «» (el nombre y la fecha van detrás de --texto o --json)"},
+       "argumento inesperado «JUAN» (el nombre y la fecha van detrás de --texto o --json; los dos nombres, "
+       "detrás de --pareja)"},
+      {{""},
+       "argumento inesperado «» (el nombre y la fecha van detrás de --texto o --json; los dos nombres, detrás "
+       "de --pareja)"},
       {{"--texto"}, "--texto necesita el nombre y la fecha de nacimiento"},
       {{"--json"}, "--json necesita el nombre y la fecha de nacimiento"},
       {{"--json", "JUAN"}, "--json necesita la fecha de nacimiento después del nombre"},
@@ -87,7 +97,8 @@ TEST(ParseCommandLine, WrongOnesSayWhatIsWrong) {
       {{"-V", ""}, "sobra el argumento «»"},
       {{"--help", "--", "--"}, "sobra el argumento «--»"},
       {{"--", "--texto", "JUAN", "1/1/1960"},
-       "argumento inesperado «--texto» (el nombre y la fecha van detrás de --texto o --json)"},
+       "argumento inesperado «--texto» (el nombre y la fecha van detrás de --texto o --json; los dos "
+       "nombres, detrás de --pareja)"},
       {{"--texto", "--", "JUAN", "1/1/1960", "--"}, "sobra el argumento «--»"},
       {{"--texto", "--"}, "--texto necesita el nombre y la fecha de nacimiento"},
       // Before "--", what looks like an option is never a name or a date: a typo would pass.
@@ -99,8 +110,20 @@ TEST(ParseCommandLine, WrongOnesSayWhatIsWrong) {
        "«-1/1/1960» parece una opción: un nombre o una fecha así va tras «--»"},
       {{"--json", "-", "1/1/1960"}, "«-» parece una opción: un nombre o una fecha así va tras «--»"},
       {{"--texto", "--help"}, "«--help» parece una opción: un nombre o una fecha así va tras «--»"},
+      {{"--pareja", "JUAN"}, "--pareja necesita el nombre de la segunda persona"},
+      {{"--pareja", "--json"}, "--pareja --json necesita los nombres de las dos personas"},
+      {{"--pareja", "--json", "--"}, "--pareja --json necesita los nombres de las dos personas"},
+      {{"--pareja", "A", "B", "C"}, "sobra el argumento «C»"},
+      {{"--pareja", "JUAN", "--json", "ANA"},
+       "«--json» parece una opción: un nombre o una fecha así va tras «--»"},
+      {{"--pareja", "--texto", "A", "B"},
+       "«--texto» parece una opción: un nombre o una fecha así va tras «--»"},
+      {{"--json", "--pareja", "A", "B"},
+       "«--pareja» parece una opción: un nombre o una fecha así va tras «--»"},
       // A control byte in an argument would act on the terminal that shows the message.
-      {{"\x1b[2J\a"}, "argumento inesperado «?[2J?» (el nombre y la fecha van detrás de --texto o --json)"},
+      {{"\x1b[2J\a"},
+       "argumento inesperado «?[2J?» (el nombre y la fecha van detrás de --texto o --json; los dos "
+       "nombres, detrás de --pareja)"},
   };
   for (const Case& c : cases) {
     const app::CommandLine got = app::ParseCommandLine(c.arguments);

@@ -60,12 +60,16 @@ TEST(Program, AnswersOnStandardOutputAndAWrongLineOnStandardError) {
   EXPECT_EQ(full.error, "Runtime error 101 al escribir en la salida estándar\n");
 }
 
-// The scripted keyboard runs out after the title screen, as a keyboard that went away would.
+// The scripted keyboard runs out after the title screen, as a keyboard that went away would;
+// the couple's run is played on the console as the single one is.
 TEST(Program, AFailedConsoleIsReportedOnStandardOutputWithItsStatus) {
-  FakePlatform platform;
-  EXPECT_EQ(Play(platform, {}), 100);
-  EXPECT_EQ(platform.out, "Runtime error 100 al leer el teclado\n");
-  EXPECT_EQ(platform.ended, std::nullopt);
+  for (const std::vector<std::string_view>& arguments :
+       {std::vector<std::string_view>{}, std::vector<std::string_view>{"--pareja"}}) {
+    FakePlatform platform;
+    EXPECT_EQ(Play(platform, arguments), 100) << arguments.size();
+    EXPECT_EQ(platform.out, "Runtime error 100 al leer el teclado\n");
+    EXPECT_EQ(platform.ended, std::nullopt);
+  }
 }
 
 TEST(Program, ARunEndedFromOutsideEndsAsThePlatformSays) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/failure.h"
 #include "support/golden_screen.h"
@@ -121,6 +123,46 @@ TEST(LineInput, At126CharactersFurtherOnesAreIgnored) {
   keys.Type(std::string(130, 'A')).Type("\bB").Enter();
   Console con(keys);
   EXPECT_EQ(ReadStreamLine(con), std::string(125, 'A') + "B\r\n");
+}
+
+// A line typed ahead is the next line's start, echoed at the cursor and edited as typed keys
+// are; it is one line's only, and what the editor would not take from a key it does not take
+// from it either.
+TEST(LineInput, TypedAheadStartsTheNextLineOnly) {
+  struct Case {
+    std::string ahead;
+    std::string keys;    // then Enter; the second line is "Z"
+    std::string stream;  // of the first line
+  };
+  const Case cases[] = {
+      {"JUAN", "", "JUAN\r\n"},
+      {"JUAN", "\bNA", "JUANA\r\n"},
+      {"JUAN",
+       "\x1b"
+       "ANA",
+       "ANA\r\n"},
+      {"J\x01U\rAN\x7f", "", "JUAN\x7f\r\n"},
+      {std::string(130, 'A'), "B", std::string(126, 'A') + "\r\n"},
+      {"", "ANA", "ANA\r\n"},
+  };
+  for (const Case& c : cases) {
+    ScriptedKeyboard keys;
+    keys.Type(c.keys).Enter().Type("Z").Enter();
+    Console con(keys);
+    const std::vector<std::uint8_t> ahead(c.ahead.begin(), c.ahead.end());
+    con.TypeAhead(ahead);
+    con.MoveCursor(27, 15);
+    EXPECT_EQ(ReadStreamLine(con), c.stream) << c.ahead;
+    EXPECT_EQ(ReadStreamLine(con), "Z\r\n") << c.ahead;
+  }
+  ScriptedKeyboard keys;
+  keys.Press(Key::Char(console::kBackspace)).Enter();
+  Console con(keys);
+  const std::uint8_t ahead[] = {'J', 'O', 'S', 0x90};  // JOSÉ
+  con.TypeAhead(ahead);
+  con.MoveCursor(27, 15);
+  ReadStreamLine(con);
+  EXPECT_EQ(RowText(con.screen(), 15), std::string(26, ' ') + "JOS");
 }
 
 TEST(LineInput, BackspaceNeverMovesBackPastColumnOneOfItsRow) {

@@ -95,7 +95,7 @@ def help_and_version(program):
         check(f"{flag}: status 0, usage on stdout, nothing on stderr",
               done.returncode == 0 and done.stdout == helps[0].stdout and usage.startswith("Uso: vidorazo")
               and not done.stderr, f"status {done.returncode}, stderr {done.stderr!r}")
-    for option in ("--texto", "--json", "--help", "-h", "--version", "-V"):
+    for option in ("--texto", "--json", "--pareja", "--help", "-h", "--version", "-V"):
         check(f"--help names {option}", re.search(rf"(^|[ ,]){re.escape(option)}\b", usage, re.M) is not None)
     check("--help fits 80 columns", plain_lines_problem(usage) is None, plain_lines_problem(usage))
     for flag in ("--version", "-V"):
@@ -122,6 +122,13 @@ WRONG = [
     ([b"-\x9b2J\x9d0;x\x07"], "«-?2J?0;x?»"),  # as raw 8-bit bytes
     (["--texto", "--json", "25/12/1960"], "«--json»"),
     (["--texto", "-JUAN", "25/12/1960"], "«-JUAN»"),
+    (["--pareja", "JUAN PEREZ"], "segunda persona"),
+    (["--pareja", "--json"], "--pareja --json"),
+    (["--pareja", "--json", "JUAN PEREZ"], "segunda persona"),
+    (["--pareja", "JUAN", "ANA", "LUIS"], "«LUIS»"),
+    (["--pareja", "-JUAN", "ANA"], "«-JUAN»"),
+    (["--pareja", "JUAN", "--json", "ANA"], "«--json»"),
+    (["--json", "--pareja", "JUAN", "ANA"], "«--pareja»"),
 ]
 
 
@@ -205,12 +212,81 @@ def uncounted_letters(program):
                       ours.pop("nombre") == name and theirs.pop("nombre") == same and ours == theirs)
 
 
+# two names, each given as typed, and a date for the single reading of each
+COUPLES = [
+    ("JUAN PEREZ", "MARIA LOPEZ GARCIA"),  # 2 missing
+    ("JUAN PEREZ", "TOMAS DOMINGO"),  # together complete
+    ("JUAN PEREZ", "JUAN PEREZ"),
+    ("", "juan Núñez"),  # an empty name, and one with letters that do not count
+    (" " * 50 + "ABCDEFGHI", "-ANA"),  # past the 50 characters nothing counts; a name after --
+]
+
+
+def single(program, option, name):
+    return run(program, [option, "--", name, "25/12/1960"])
+
+
+def saturn_rows(plain):
+    """The three grid rows of a single plain reading, a block after its heading."""
+    lines = plain.split("\n")
+    at = lines.index("CUADRADO DE MAGICO SATURNO")
+    return lines[at + 2:at + 5]
+
+
+def couple_readings(program):
+    for first, second in COUPLES:
+        label = f"--pareja {first!r} {second!r}"
+        data = run(program, ["--pareja", "--json", "--", first, second])
+        text = run(program, ["--pareja", "--", first, second])
+        alone = [json.loads(single(program, "--json", name).stdout) for name in (first, second)]
+        warnings = b"".join(single(program, "--json", name).stderr for name in (first, second))
+        try:
+            couple = json.loads(data.stdout.decode("utf-8"))
+        except ValueError as error:
+            couple = {"error": str(error)}
+        check(f"{label} --json: status 0, the keys in order, each name's warning as the single reading's",
+              data.returncode == 0 and list(couple) == ["pareja", "casillas", "faltan", "completo", "texto"]
+              and data.stderr == warnings == text.stderr, f"status {data.returncode}, keys {list(couple)}, "
+              f"stderr {data.stderr!r}, single readings' {warnings!r}")
+        if data.returncode != 0 or "pareja" not in couple:
+            continue
+        check(f"{label} --json: each person's name and cells those of the single reading",
+              couple["pareja"] == [{"nombre": r["nombre"], "casillas": r["saturno"]["casillas"]} for r in alone],
+              f"{couple['pareja']}")
+        cells = [[a or b for a, b in zip(*rows)] for rows in zip(*(r["saturno"]["casillas"] for r in alone))]
+        missing = [k for k in range(1, 10) if cells[(k - 1) // 3][(k - 1) % 3] is None]
+        check(f"{label} --json: the couple's cells are either's, 'faltan' the blank ones, 'completo'",
+              couple["casillas"] == cells and couple["faltan"] == missing and couple["completo"] == (not missing),
+              f"{couple['casillas']}, faltan {couple['faltan']}, completo {couple['completo']}")
+        check(f"{label} --json: the Saturn text of the single reading",
+              couple["texto"] == alone[0]["saturno"]["texto"])
+        out = text.stdout.decode("utf-8")
+        lines = out.split("\n")
+        plain_alone = [single(program, "--texto", name).stdout.decode("utf-8") for name in (first, second)]
+        grids = [lines[at + 1:at + 4] for at, line in enumerate(lines)
+                 if line.startswith(("PRIMERA PERSONA =", "SEGUNDA PERSONA =", "LA PAREJA"))]
+        together = ["    " + " ".join(str(k) if k not in missing else "-" for k in range(r, r + 3))
+                    for r in (1, 4, 7)]
+        check(f"{label}: each person's grid that of the single --texto, then the couple's",
+              grids == [saturn_rows(p) for p in plain_alone] + [together], f"{grids}")
+        said = (f"Los números que no tiene ninguno de los dos: {' '.join(map(str, missing))}\n"
+                "Juntos no completan el cuadrado.\n" if missing else
+                "Entre los dos tienen todos los números, del 1 al 9.\nJuntos completan el cuadrado.\n")
+        paragraph = plain_alone[0][plain_alone[0].index("\nEl Cuadrado de Saturno"):]
+        check(f"{label}: the names as typed, the missing numbers, the verdict, then the Saturn paragraph",
+              text.returncode == 0 and lines[2] == f"PRIMERA PERSONA = {first[:50]}".rstrip()
+              and lines[7] == f"SEGUNDA PERSONA = {second[:50]}".rstrip() and out.endswith("\n" + said + paragraph),
+              f"status {text.returncode}, {out!r}")
+        check(f"{label}: lines of 76 columns at most, no control, box or block",
+              all(len(line) <= 76 for line in lines) and plain_lines_problem(out) is None)
+
+
 def limit_file_size(limit):
     return lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
 
 
 def output_that_fails(program):
-    for args in (["--texto", *JUAN], ["--json", *JUAN], ["--help"], ["--version"]):
+    for args in (["--texto", *JUAN], ["--json", *JUAN], ["--pareja", "JUAN", "ANA"], ["--help"], ["--version"]):
         with open("/dev/full", "wb") as full:
             done = run(program, args, stdout=full)
         err = done.stderr.decode("utf-8", "replace")
@@ -247,6 +323,7 @@ def main(argv):
     wrong_command_lines(program)
     reading_without_terminal(program)
     uncounted_letters(program)
+    couple_readings(program)
     output_that_fails(program)
     if problems:
         print(f"{len(problems)} checks failed")

@@ -61,7 +61,7 @@ done
 # programs are checked as every other layer's library is.
 edits=(
   "CMakeLists.txt|s/(vidorazo_pages PUBLIC vidorazo_numerology /(vidorazo_pages PUBLIC /|vidorazo_pages includes numerology's headers but does not link"
-  "CMakeLists.txt|s/(vidorazo_app PUBLIC vidorazo_reading vidorazo_flow vidorazo_console)/(vidorazo_app PUBLIC vidorazo_reading vidorazo_console)/|vidorazo_app includes flow's headers but does not link"
+  "CMakeLists.txt|s/(vidorazo_app PUBLIC vidorazo_reading vidorazo_flow vidorazo_pages vidorazo_console)/(vidorazo_app PUBLIC vidorazo_reading vidorazo_pages vidorazo_console)/|vidorazo_app includes flow's headers but does not link"
   "CMakeLists.txt|s/(vidorazo PRIVATE vidorazo_app /(vidorazo PRIVATE /|vidorazo includes app's headers but does not link vidorazo_app"
   "CMakeLists.txt|s/(vidorazo PRIVATE vidorazo_app /(vidorazo PRIVATE vidorazo_app vidorazo_reading /|vidorazo links vidorazo_reading but includes none"
   "CMakeLists.txt|s/(vidorazo PRIVATE vidorazo_app /(vidorazo PRIVATE PkgConfig::NCURSESW vidorazo_app /|vidorazo links ncurses"

@@ -9,6 +9,11 @@
 // then asks for); every page at its key wait (ANSWER, one character, is the key at the
 // missing-numbers page, a blank every other key); last, the closing screen as the run left it.
 // FILE, when asked for, has a line for each of them: where the cursor is, as COLUMN,ROW from 1,1.
+//
+//   run_screens [--cursors FILE] DIR --pareja NAME1 NAME2
+//
+// The couple's run instead: the title screen, the introduction when each name is about to be
+// typed, the couple's page at its key wait (a blank), and the closing screen.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -77,10 +82,37 @@ void WriteCursors(const std::vector<const console::Screen*>& shown, const std::s
   if (!cursors.flush()) throw std::runtime_error("cannot write " + file);
 }
 
-}  // namespace
+void WriteAll(const std::vector<const console::Screen*>& shown, const std::filesystem::path& dir,
+              const std::string& cursors_file) {
+  std::filesystem::create_directories(dir);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const std::string number = std::to_string(i + 1);
+    WriteScreen(*shown[i], dir / ((number.size() < 2 ? "0" : "") + number + ".txt"));
+  }
+  if (!cursors_file.empty()) WriteCursors(shown, cursors_file);
+}
 
-static int PlayAndWrite(int argc, char** argv) {
+int PlayCouple(const std::filesystem::path& dir, const std::string& first, const std::string& second,
+               const std::string& cursors_file) {
+  testing_support::ScriptedKeyboard keys;
+  keys.RecordScreens();
+  keys.Press(console::Key::Char(kPageKey));
+  keys.Type(first).Enter().Type(second).Enter();
+  keys.Press(console::Key::Char(kPageKey));
+  console::Console console(keys);
+  const int status = flow::RunCouple(console);
+
+  const std::size_t second_wait = 1 + Characters(first) + 1;
+  const auto& waits = keys.screens_at_waits();
+  WriteAll({&waits.front(), &waits[1], &waits[second_wait], &waits.back(), &console.screen()}, dir,
+           cursors_file);
+  return status;
+}
+
+int PlayAndWrite(int argc, char** argv) {
   const std::string cursors_file = TakeCursorsOption(argc, argv);
+  if (argc == 5 && std::string(argv[2]) == "--pareja")
+    return PlayCouple(argv[1], argv[3], argv[4], cursors_file);
   if (argc < 2 || argc > 5) {
     std::fprintf(stderr, "usage: %s [--cursors FILE] DIR [NAME [DATE [ANSWER]]]\n", argv[0]);
     return 2;
@@ -123,18 +155,15 @@ static int PlayAndWrite(int argc, char** argv) {
   for (std::size_t i = pages_from; i < waits.size(); ++i) shown.push_back(&waits[i]);
   shown.push_back(&console.screen());
 
-  std::filesystem::create_directories(dir);
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    const std::string number = std::to_string(i + 1);
-    WriteScreen(*shown[i], dir / ((number.size() < 2 ? "0" : "") + number + ".txt"));
-  }
-  if (!cursors_file.empty()) WriteCursors(shown, cursors_file);
+  WriteAll(shown, dir, cursors_file);
   if (keys.keys_left() != 0) {
     std::fprintf(stderr, "the run left %zu keys unread\n", keys.keys_left());
     return 1;
   }
   return status;
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   try {

@@ -22,6 +22,9 @@ cases=(
   $'--texto\nJUAN'
   $'--json\n-JUAN\n25/12/1960'
   $'--nada'
+  $'--pareja\nJUAN PEREZ\nMARÍA ñoño'
+  $'--pareja\n--json\nJUAN PEREZ\nTOMAS DOMINGO'
+  $'--pareja\nJUAN'
 )
 for c in "${cases[@]}"; do
   mapfile -t arguments <<<"$c"
@@ -43,7 +46,7 @@ wine "$VIDORAZO" </dev/null >"$WORK/windows.out" 2>&1 || windows_status=$?
   fail "with no console: $(cat "$WORK/windows.out")"
 
 step "--help to the console"
-start_wine --help
+start_wine -y 40 --help
 expect_status 0
 "$LINUX_VIDORAZO" --help >"$WORK/usage"
 while IFS= read -r line; do

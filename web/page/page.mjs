@@ -1,6 +1,7 @@
 // The page: loads the program and the console font, draws the 80x25 console as large as the
 // window allows, passes the keyboard to the run, and offers another run at its end.
 import { Arrangement } from './arrange.mjs';
+import { CoupleRun } from './couple.mjs';
 import { Display, FONT_FAMILY } from './display.mjs';
 import { RunControls } from './ending.mjs';
 import { KeyboardInput, KeyboardQueue } from './keyboard.mjs';
@@ -23,6 +24,7 @@ const $ = (id) => document.getElementById(id);
 const messageBox = $('message');
 const keys = $('keys');
 const reading = new OfferedReading($('reading'));
+const couple = new CoupleRun();
 let controls = null;  // the buttons around a run, once the program is there
 
 function fail(template, detail) {
@@ -53,7 +55,10 @@ async function start() {
   }
   const display = new Display($('console'));
   const screenText = new ScreenText($('rows'), $('words'), $('spoken'));
-  const side = new ProgramSide(display, screenText, new KeyboardQueue(), (text, name) => reading.offer(text, name));
+  const side = new ProgramSide(display, screenText, new KeyboardQueue(), (text, name, first) => {
+    reading.offer(text, name);
+    couple.remember(first);
+  });
   status.rows = () => display.rows();
   status.cursor = () => [...display.cursor];
   // Keys typed from here on wait for the run, while the rest loads.
@@ -84,6 +89,7 @@ async function start() {
   controls = new RunControls(document, {
     restart: () => side.queue.stop(),
     again: () => run(program, side, false),
+    couple: () => run(program, side, false, true),
     save: () => reading.save(),
   });
   keepSiteOffline(status);
@@ -91,12 +97,13 @@ async function start() {
 }
 
 // One run after another while the visitor stops them for a fresh one. Keys typed while the page
-// loaded are the first run's; any other key typed before a run starts is not for it.
-async function run(program, side, typedAhead) {
+// loaded are the first run's; any other key typed before a run starts is not for it. A couple's
+// run stopped starts again as a couple's.
+async function run(program, side, typedAhead, couples = false) {
   let exitStatus = STOPPED;
   for (let first = true; exitStatus === STOPPED; first = false) {
     if (!(first && typedAhead)) side.queue.clear();
-    exitStatus = await playOnce(program, side);
+    exitStatus = await playOnce(program, side, couples);
   }
   if (exitStatus === null) return;
   if (exitStatus !== 0) {
@@ -109,7 +116,7 @@ async function run(program, side, typedAhead) {
 }
 
 // One run from its title screen; its exit status, or null when it failed and the page says so.
-async function playOnce(program, side) {
+async function playOnce(program, side, couples) {
   controls.running();
   reading.forget();
   side.reset();
@@ -117,6 +124,7 @@ async function playOnce(program, side) {
   setState('running');
   status.report = null;
   try {
+    if (couples) return await couple.play(program);
     return await program.ccall('vidorazo_run', 'number', [], [], { async: true });
   } catch (error) {
     fail(MESSAGES.failed, describe(error));

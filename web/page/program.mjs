@@ -7,7 +7,8 @@ import { recordsFor } from './keyboard.mjs';
 import { setState, status } from './status.mjs';
 
 export class ProgramSide {
-  // `reading(text, name)` gets a run's reading at its closing screen.
+  // `reading(text, name, first)` gets a run's reading at its closing screen, with the name it
+  // is kept by and the name of its (first) person.
   constructor(display, screenText, queue, reading) {
     this.display = display;
     this.screenText = screenText;
@@ -39,7 +40,7 @@ export class ProgramSide {
       show: (changed, column, row) => this.show(changed, column, row),
       nextInput: (capacity) => this.nextInput(capacity),
       report: (what) => { status.report = what; },
-      reading: (text, name) => this.reading(text, name),
+      reading: (text, name, first) => this.reading(text, name, first),
     };
   }
 

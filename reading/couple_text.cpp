@@ -1,0 +1,69 @@
+#include "reading/couple_text.h"
+
+#include <string_view>
+#include <vector>
+
+#include "flow/entry.h"
+#include "numerology/couple_square.h"
+#include "pages/saturn_page.h"
+#include "reading/json_value.h"
+#include "reading/person_text.h"
+#include "reading/running_text.h"
+#include "reading/square_text.h"
+#include "reading/text_blocks.h"
+
+namespace reading {
+namespace {
+
+numerology::Square Together(const pages::Couple& couple) {
+  return numerology::CoupleSquare(couple.first.DigitCount, couple.second.DigitCount);
+}
+
+// The prompt the name was typed at, the name, and its square.
+void AddPerson(Blocks& out, const cp437::Text& prompt, const numerology::PersonRecord& person) {
+  std::vector<std::string> lines = {std::string(prompt.utf8()) + NameText(person)};
+  for (std::string& row : SquareRows(numerology::SquareOf(person.DigitCount))) lines.push_back(row);
+  out.Lines(lines);
+}
+
+std::string Person(const numerology::PersonRecord& person) {
+  return "{\"nombre\": " + Quoted(NameText(person)) +
+         ", \"casillas\": " + SquareCells(numerology::SquareOf(person.DigitCount)) + "}";
+}
+
+std::string Missing(const numerology::Square& square) {
+  std::string out = "[";
+  for (int k : numerology::MissingValues(square)) out += (out.size() > 1 ? ", " : "") + std::to_string(k);
+  return out + "]";
+}
+
+}  // namespace
+
+std::string CouplePlainText(const pages::Couple& couple) {
+  const numerology::Square together = Together(couple);
+  Blocks out;
+  out.Heading(pages::kCoupleHeading);
+  AddPerson(out, flow::kFirstPersonPrompt, couple.first);
+  AddPerson(out, flow::kSecondPersonPrompt, couple.second);
+  std::vector<std::string> lines = {std::string(pages::kCoupleLabel.utf8())};
+  for (std::string& row : SquareRows(together)) lines.push_back(row);
+  out.Lines(lines);
+  out.Lines({Said([&](TextWriter& w) { pages::WriteCoupleMissing(w, together); }),
+             Said([&](TextWriter& w) { pages::WriteCoupleVerdict(w, together); })});
+  out.Paragraph(Unwrapped(pages::SaturnParagraph()));
+  return std::move(out.text());
+}
+
+std::string CoupleJson(const pages::Couple& couple) {
+  const numerology::Square together = Together(couple);
+  const bool complete = numerology::MissingValues(together).empty();
+  return Object({
+      Member("pareja", "[\n    " + Person(couple.first) + ",\n    " + Person(couple.second) + "\n  ]"),
+      Member("casillas", SquareCells(together)),
+      Member("faltan", Missing(together)),
+      Member("completo", complete ? "true" : "false"),
+      Member("texto", Quoted(Unwrapped(pages::SaturnParagraph()))),
+  });
+}
+
+}  // namespace reading
