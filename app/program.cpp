@@ -5,16 +5,16 @@
 
 #include "app/answer.h"
 #include "app/command_line.h"
+#include "app/out_of_memory.h"
 #include "console/console.h"
 #include "console/failure.h"
 #include "flow/driver.h"
 
 namespace app {
 
-int Program(std::span<const std::string_view> arguments, Platform& platform) {
-  const CommandLine command = ParseCommandLine(arguments);
-  if (command.request != Request::kRun) return Answer(command, platform);
+namespace {
 
+int Run(Platform& platform) {
   int status = 0;
   int signal = 0;
   std::string report;
@@ -28,8 +28,8 @@ int Program(std::span<const std::string_view> arguments, Platform& platform) {
   } catch (const console::SignalEnded& ended) {
     signal = ended.signal();
   } catch (const std::bad_alloc&) {
-    status = console::ConsoleFailure::kWriteFailed;
-    report = "al mostrar la pantalla: no queda memoria";
+    platform.WriteError(kOutOfMemoryLine);
+    return console::ConsoleFailure::kWriteFailed;
   } catch (...) {
     // Whatever else unwinds here must still end with a report and the console given back.
     status = console::ConsoleFailure::kWriteFailed;
@@ -39,6 +39,19 @@ int Program(std::span<const std::string_view> arguments, Platform& platform) {
   if (signal != 0) return platform.EndedBy(signal);
   if (!report.empty()) platform.WriteOut(RuntimeErrorLine(status, report));
   return status;
+}
+
+}  // namespace
+
+int Program(std::span<const std::string_view> arguments, Platform& platform) {
+  try {
+    const CommandLine command = ParseCommandLine(arguments);
+    return command.request == Request::kRun ? Run(platform) : Answer(command, platform);
+  } catch (const std::bad_alloc&) {
+    // Also from the reports of the run's end, with what the run held given back.
+    platform.WriteError(kOutOfMemoryLine);
+    return console::ConsoleFailure::kWriteFailed;
+  }
 }
 
 }  // namespace app

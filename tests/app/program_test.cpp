@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,13 @@ class FakePlatform final : public app::Platform {
  public:
   std::unique_ptr<console::Backend> OpenConsole() override {
     if (signal != 0) throw console::SignalEnded(signal);
+    if (no_memory) throw std::bad_alloc();
     auto keyboard = std::make_unique<testing_support::ScriptedKeyboard>();
     keyboard->Press(console::Key::Char(' '));
     return keyboard;
   }
   bool WriteOut(std::string_view utf8) override {
+    if (no_memory) throw std::bad_alloc();
     out += utf8;
     return out_works;
   }
@@ -33,6 +36,7 @@ class FakePlatform final : public app::Platform {
   }
 
   int signal = 0;
+  bool no_memory = false;
   bool out_works = true;
   std::string out, error;
   int ended_by = 0;
@@ -73,6 +77,19 @@ TEST(Program, ARunEndedByASignalEndsAsThePlatformSays) {
   EXPECT_EQ(Play(platform, {}), 143);
   EXPECT_EQ(platform.ended_by, 15);
   EXPECT_EQ(platform.out, "");
+}
+
+// Standard output may be what the report would go to, and what failed to be made.
+TEST(Program, MemoryRunOutIsReportedOnStandardErrorWithStatus101) {
+  for (const std::vector<std::string_view>& arguments :
+       {std::vector<std::string_view>{}, {"--texto", "JUAN PEREZ", "25/12/1960"}, {"--help"}}) {
+    const std::string shown = testing::PrintToString(arguments);
+    FakePlatform platform;
+    platform.no_memory = true;
+    EXPECT_EQ(Play(platform, arguments), 101) << shown;
+    EXPECT_EQ(platform.error, "Runtime error 101 no queda memoria\n") << shown;
+    EXPECT_EQ(platform.out, "") << shown;
+  }
 }
 
 }  // namespace
