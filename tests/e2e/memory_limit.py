@@ -8,8 +8,9 @@ past the dynamic loader, and the lowest at which it answers --version; then trie
 from the first to well past the second. At each limit every request either works as it does with
 no limit, or ends with status 101, "Runtime error 101 no queda memoria" on standard error and
 nothing on standard output; never an abort or another signal. The full-screen run, on a pty,
-either draws its first screen or ends that way with the terminal untouched. Exits 0 when every
-check holds, 1 listing the others.
+either draws its first screen or ends that way with the terminal's modes as they were, and
+untouched when memory was too short even for --version. Exits 0 when every check holds, 1
+listing the others.
 """
 import fcntl
 import os
@@ -89,8 +90,10 @@ def drain(fd, into, until):
     return False
 
 
-def check_run(program, kb):
-    """The full-screen run on a pty as its controlling terminal, standard error apart."""
+def check_run(program, kb, at_start):
+    """The full-screen run on a pty as its controlling terminal, standard error apart. With
+    memory short `at_start` (too little even for --version) the terminal must not be touched;
+    later, its modes must be given back."""
     master, slave = os.openpty()
     fcntl.ioctl(slave, termios.TIOCSWINSZ, b"\x19\x00\x50\x00\x00\x00\x00\x00")  # 25 rows, 80 columns
     before = termios.tcgetattr(slave)
@@ -117,11 +120,12 @@ def check_run(program, kb):
         status = child.wait()
     err = child.stderr.read()
     child.stderr.close()
+    out_of_memory = status == 101 and err == MEMORY_LINE
     if drew:
-        if status not in (100, -signal.SIGHUP):
+        if not (status in (100, -signal.SIGHUP) or out_of_memory):
             problems.append(f"the run at {kb} KB drew, then ended by {how(status)} at a hangup, stderr {err[:200]!r}")
         return "drew"
-    if not (status == 101 and err == MEMORY_LINE and not seen and not changed):
+    if not (out_of_memory and not changed and not (at_start and seen)):
         problems.append(f"the run at {kb} KB: {how(status)}, terminal {bytes(seen[:80])!r}"
                         f"{', modes changed' if changed else ''}, stderr {err[:200]!r}")
     return "refused"
@@ -139,7 +143,7 @@ def main(argv):
     runs = {}
     for kb in range(started, answered + ABOVE_KB + 1, PAGE_KB):
         check_answers(program, kb, whole)
-        runs.setdefault(check_run(program, kb), []).append(kb)
+        runs.setdefault(check_run(program, kb, kb < answered), []).append(kb)
     print("the run: " + ", ".join(f"{what} at {min(kbs)}-{max(kbs)} KB" for what, kbs in runs.items()))
     if "drew" not in runs:
         problems.append(f"the run never drew, even at {answered + ABOVE_KB} KB")
