@@ -44,7 +44,7 @@ mkdir -p "$origin"
   tar -xf - -C "$origin"
 git -C "$origin" init -q
 git -C "$origin" add -A
-git -C "$origin" -c user.name=test -c user.email=test@example.invalid commit -q -m sources
+git -C "$origin" -c user.name=test -c user.email=test@example.invalid -c commit.gpgsign=false commit -q --no-verify -m sources
 clone=$scratch/clone/vidorazo
 git clone -q "$origin" "$clone"
 first=$clone/build
