@@ -4,11 +4,13 @@
 
 #include <csignal>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/answer.h"
+#include "app/out_of_memory.h"
 #include "app/platform.h"
 #include "app/program.h"
 #include "console/backend.h"
@@ -44,13 +46,22 @@ class PosixPlatform final : public app::Platform {
 
 }  // namespace
 
-int main(int argc, char** argv) try {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+int main(int argc, char** argv) {
   PosixPlatform platform;
-  return app::Program(arguments, platform);
-} catch (...) {
-  // Nothing may reach std::terminate, not even from the command line's answers.
-  const std::string line = app::RuntimeErrorLine(console::ConsoleFailure::kWriteFailed, "fallo interno");
-  terminal::WriteQuietly(STDOUT_FILENO, line.data(), line.size());
-  return console::ConsoleFailure::kWriteFailed;
+  if (!app::RoomToStart()) {
+    platform.WriteError(app::kOutOfMemoryLine);
+    return console::ConsoleFailure::kWriteFailed;
+  }
+  try {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    return app::Program(arguments, platform);
+  } catch (const std::bad_alloc&) {
+    platform.WriteError(app::kOutOfMemoryLine);
+    return console::ConsoleFailure::kWriteFailed;
+  } catch (...) {
+    // Nothing may reach std::terminate, not even from the command line's answers.
+    const std::string line = app::RuntimeErrorLine(console::ConsoleFailure::kWriteFailed, "fallo interno");
+    terminal::WriteQuietly(STDOUT_FILENO, line.data(), line.size());
+    return console::ConsoleFailure::kWriteFailed;
+  }
 }

@@ -21,6 +21,7 @@ Outcome PlayRun(const OpenConsole& open, const Run& run) {
   } catch (const std::bad_alloc&) {
     outcome.status = console::ConsoleFailure::kWriteFailed;
     outcome.failure = "al mostrar la pantalla: no queda memoria";
+    outcome.out_of_memory = true;
   } catch (...) {
     // Whatever else unwinds here must still end with a report and the console given back.
     outcome.status = console::ConsoleFailure::kWriteFailed;

@@ -18,6 +18,7 @@ struct Outcome {
   int status = 0;                        // 0 once the closing screen stands, else a failure's number
   std::string failure;                   // where it failed, in Spanish, for its report; "" if it did not
   std::optional<console::Ending> ended;  // how it was ended from outside, if it was
+  bool out_of_memory = false;            // the failure was memory run out
 };
 
 using OpenConsole = std::function<std::unique_ptr<console::Backend>()>;

@@ -2,7 +2,8 @@
 # Builds the source and binary packages with dpkg-buildpackage and leaves its results (the
 # .deb files, .dsc, tarball, .buildinfo and .changes) in OUT. dpkg-buildpackage writes beside
 # the folder it builds, so it builds a copy of the sources made under OUT: the files git
-# tracks or would (untracked, not ignored), or, outside a git checkout, all but build folders.
+# tracks or would (untracked, not ignored), or, where the sources are not a git checkout's top
+# (an unpacked tarball, say), all but build folders (packaging/source_files.sh).
 # Usage: packaging/build_package.sh OUT [dpkg-buildpackage options]
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 OUT [dpkg-buildpackage options]" >&2; exit 2; }
@@ -20,20 +21,7 @@ mkdir -p "$copy"
 # OUT itself is never copied, wherever it is.
 inside=${out#"$src"/}
 [ "$inside" != "$out" ] || inside=""
-listed() {
-  if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    # A file deleted but not yet committed is still in the index.
-    git -C "$src" ls-files -z --cached --others --exclude-standard |
-      while IFS= read -r -d '' f; do
-        if [ -e "$src/$f" ] && { [ -z "$inside" ] || [[ $f != "$inside"/* ]]; }; then printf '%s\0' "$f"; fi
-      done
-  else
-    (cd "$src" && find . -mindepth 1 \( -path ./.git -o -path './build*' -o -path ./out -o -path './obj-*' \
-      -o -path ./debian/.debhelper -o -path ./debian/vidorazo -o -path ./debian/tmp -o -path "./$inside" \) -prune \
-      -o ! -type d -print0)
-  fi
-}
-listed | (cd "$src" && tar --null --no-recursion -T - -cf -) | tar -xf - -C "$copy"
+"$src/packaging/source_files.sh" "$src" "$inside" | (cd "$src" && tar --null --no-recursion -T - -cf -) | tar -xf - -C "$copy"
 
 (cd "$copy" && dpkg-buildpackage -us -uc "$@")
 

@@ -1,5 +1,7 @@
 #include "windows/key_events.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "console/code_page.h"
@@ -21,16 +23,29 @@ Modifier Held(std::uint32_t control) {
   return Modifier::kNone;
 }
 
+std::optional<Key> CharacterKey(char16_t ch) {
+  // Control characters as they are: Enter, Backspace, Tab, Ctrl-C, Ctrl-Z ..., and Ctrl-Backspace.
+  if (ch < 0x20 || ch == 0x7F) return Key::Char(static_cast<std::uint8_t>(ch));
+  if (const auto byte = cp437::ByteFor(ch)) return Key::Char(*byte);
+  return std::nullopt;  // no cell for it, or half of a surrogate pair
+}
+
 std::optional<Key> WithCharacter(const KeyEvent& e) {
   const Modifier held = Held(e.control);
   if (held == Modifier::kAlt && e.ch < 0x80) {
     if (const auto scan = console::keys::ScanForAlt(static_cast<std::uint8_t>(e.ch))) return Key::Scan(*scan);
   }
   if (e.ch == '\t' && held == Modifier::kShift) return Key::Scan(console::scan::kBackTab.shift);
-  // Control characters as they are: Enter, Backspace, Tab, Ctrl-C, Ctrl-Z ..., and Ctrl-Backspace.
-  if (e.ch < 0x20 || e.ch == 0x7F) return Key::Char(static_cast<std::uint8_t>(e.ch));
-  if (const auto byte = cp437::ByteFor(e.ch)) return Key::Char(*byte);
-  return std::nullopt;  // no cell for it, or half of a surrogate pair
+  return CharacterKey(e.ch);
+}
+
+// A digit of the numeric keypad (not a grey key) typed with Alt alone: part of a character
+// code, which comes whole on the Alt key's release. The scan codes are those of 7 8 9, 4 5 6,
+// 1 2 3 and 0, whatever Num Lock makes of them.
+bool AltCodeDigit(const KeyEvent& e) {
+  constexpr std::uint16_t kDigits[] = {71, 72, 73, 75, 76, 77, 79, 80, 81, 82};
+  return Held(e.control) == Modifier::kAlt && (e.control & kEnhancedKey) == 0 &&
+         std::find(std::begin(kDigits), std::end(kDigits), e.scan) != std::end(kDigits);
 }
 
 std::optional<Key> WithoutCharacter(const KeyEvent& e) {
@@ -55,13 +70,19 @@ std::optional<Key> Translate(const KeyEvent& e) {
   if (e.virtual_key == kVirtualEscape) return Key::Char(console::kEscape);
   // Ctrl-Break always comes as a ctrl event too, which gives the run its Ctrl-C: once is enough.
   if (e.virtual_key == kVirtualCancel) return std::nullopt;
+  if (AltCodeDigit(e)) return std::nullopt;
   return e.ch != 0 ? WithCharacter(e) : WithoutCharacter(e);
 }
 
 }  // namespace
 
 void AppendKeys(const KeyEvent& event, std::vector<console::Key>& out) {
-  if (!event.down) return;
+  if (!event.down) {
+    // The character of an Alt code or of a paste, once, and as itself: Alt is up by now.
+    if (event.virtual_key != kVirtualAlt || event.ch == 0) return;
+    if (const std::optional<Key> key = CharacterKey(event.ch)) out.push_back(*key);
+    return;
+  }
   const std::optional<Key> key = Translate(event);
   if (!key) return;
   for (int i = 0; i < (event.repeat > 0 ? event.repeat : 1); ++i) out.push_back(*key);

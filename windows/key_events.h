@@ -22,13 +22,17 @@ struct KeyEvent {
 // The bits of KeyEvent::control and the virtual keys that count here, as the console API
 // defines them.
 inline constexpr std::uint32_t kRightAltPressed = 0x0001, kLeftAltPressed = 0x0002,
-                               kRightCtrlPressed = 0x0004, kLeftCtrlPressed = 0x0008, kShiftPressed = 0x0010;
-inline constexpr std::uint16_t kVirtualCancel = 0x03, kVirtualEscape = 0x1B, kVirtualF1 = 0x70,
-                               kVirtualF12 = 0x7B;
+                               kRightCtrlPressed = 0x0004, kLeftCtrlPressed = 0x0008, kShiftPressed = 0x0010,
+                               kEnhancedKey = 0x0100;
+inline constexpr std::uint16_t kVirtualCancel = 0x03, kVirtualAlt = 0x12, kVirtualEscape = 0x1B,
+                               kVirtualF1 = 0x70, kVirtualF12 = 0x7B;
 
-// Appends the keys a key press gives, once for each repeat; a release gives none, as do a
-// modifier pressed alone, a character with no code page 437 cell and Ctrl-Break (its Ctrl-C
-// comes with the ctrl event Windows always makes of it).
+// Appends the keys a key press gives, once for each repeat. A release gives none, but for the
+// Alt key's when it carries a character: the console's way of giving a code typed on the
+// keypad with Alt held (Alt+0209 for Ñ) and a pasted character the keyboard layout lacks, each
+// one key. The keypad digits typed with Alt for such a code give none, nor do a modifier pressed
+// alone, a character with no code page 437 cell and Ctrl-Break (its Ctrl-C comes with the ctrl
+// event Windows always makes of it).
 void AppendKeys(const KeyEvent& event, std::vector<console::Key>& out);
 
 }  // namespace windows

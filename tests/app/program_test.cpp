@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,11 +20,13 @@ class FakePlatform final : public app::Platform {
  public:
   std::unique_ptr<console::Backend> OpenConsole() override {
     if (ending) throw console::RunEnded(*ending);
+    if (no_memory) throw std::bad_alloc();
     auto keyboard = std::make_unique<testing_support::ScriptedKeyboard>();
     keyboard->Press(console::Key::Char(' '));
     return keyboard;
   }
   bool WriteOut(std::string_view utf8) override {
+    if (no_memory) throw std::bad_alloc();
     out += utf8;
     return out_works;
   }
@@ -34,6 +37,7 @@ class FakePlatform final : public app::Platform {
   }
 
   std::optional<console::Ending> ending;  // the way OpenConsole's run is ended from outside
+  bool no_memory = false;
   bool out_works = true;
   std::string out, error;
   std::optional<console::Ending> ended;
@@ -79,6 +83,19 @@ TEST(Program, ARunEndedFromOutsideEndsAsThePlatformSays) {
     EXPECT_EQ(Play(platform, {}), 200 + static_cast<int>(how));
     EXPECT_EQ(platform.ended, how);
     EXPECT_EQ(platform.out, "");
+  }
+}
+
+// Standard output may be what the report would go to, and what failed to be made.
+TEST(Program, MemoryRunOutIsReportedOnStandardErrorWithStatus101) {
+  for (const std::vector<std::string_view>& arguments :
+       {std::vector<std::string_view>{}, {"--texto", "JUAN PEREZ", "25/12/1960"}, {"--help"}}) {
+    const std::string shown = testing::PrintToString(arguments);
+    FakePlatform platform;
+    platform.no_memory = true;
+    EXPECT_EQ(Play(platform, arguments), 101) << shown;
+    EXPECT_EQ(platform.error, "Runtime error 101 no queda memoria\n") << shown;
+    EXPECT_EQ(platform.out, "") << shown;
   }
 }
 

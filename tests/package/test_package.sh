@@ -2,8 +2,11 @@
 # The Debian packages as `make package` makes them with dpkg-buildpackage, checked as a Debian
 # maintainer would:
 # - built twice, in different folders at different times, with another time zone, umask and
-#   locale: the first with its tests in dh_auto_test, the second with DEB_BUILD_OPTIONS=nocheck
-#   and the nocheck profile, which builds and runs no test; the .deb files are byte-identical;
+#   locale: the first as a newcomer builds it, `make package` in a fresh git clone of the sources
+#   as they are here, into the clone's own build/, with its tests in dh_auto_test; the second
+#   from the source tarball the first made, unpacked in an ignored folder of that clone, into a
+#   folder elsewhere, with DEB_BUILD_OPTIONS=nocheck and the nocheck profile, which builds and
+#   runs no test; the .deb files are byte-identical;
 # - neither build goes near the web or the Windows edition;
 # - lintian --pedantic on the .changes (source and binaries) with no error or warning;
 # - what the package declares and holds, and hardening-check on its program, whose hardening
@@ -12,7 +15,7 @@
 # Usage: test_package.sh   (exit 77 when a tool it needs is missing)
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-for tool in dpkg-buildpackage dh lintian hardening-check readelf tmux cmake; do
+for tool in dpkg-buildpackage dh lintian hardening-check readelf tmux cmake git; do
   command -v "$tool" >/dev/null || { echo "test_package: $tool not installed, skipped"; exit 77; }
 done
 
@@ -21,27 +24,48 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "test_package: $*" >&2; exit 1; }
 say() { echo "test_package: $*"; }
 
-# make_package OUT [VAR=value...]: make package into OUT, with the environment given; run from
-# make test, the outer make's job server is not this make's.
+# make_package SOURCES OUT LOG [VAR=value...]: make package in SOURCES, into OUT unless it is
+# empty (then the Makefile's own build/), with the environment given; run from make test, the
+# outer make's job server is not this make's.
 make_package() {
-  local out=$1
-  shift
-  env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL "$@" make -C "$source_dir" --no-print-directory package \
-    BUILD="$out" SETUP=true JOBS=4 >"$out.log" 2>&1 ||
-    fail "make package into $out failed:"$'\n'"$(tail -40 "$out.log")"
-  [ ! -e "$out/dpkg-buildpackage" ] || fail "make package left its copy of the sources in $out"
+  local sources=$1 out=$2 log=$3
+  shift 3
+  env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL "$@" make -C "$sources" --no-print-directory package \
+    ${out:+BUILD="$out"} SETUP=true JOBS=4 >"$log" 2>&1 ||
+    fail "make package in $sources failed:"$'\n'"$(tail -40 "$log")"
+  [ ! -e "${out:-$sources/build}/dpkg-buildpackage" ] || fail "make package left its copy of the sources in ${out:-$sources/build}"
 }
-first=$scratch/first
+
+# The sources as they are here, uncommitted changes and all, committed to a scratch repository
+# and cloned from it.
+origin=$scratch/origin
+mkdir -p "$origin"
+"$source_dir/packaging/source_files.sh" "$source_dir" | (cd "$source_dir" && tar --null --no-recursion -T - -cf -) |
+  tar -xf - -C "$origin"
+git -C "$origin" init -q
+git -C "$origin" add -A
+git -C "$origin" -c user.name=test -c user.email=test@example.invalid -c commit.gpgsign=false commit -q --no-verify -m sources
+clone=$scratch/clone/vidorazo
+git clone -q "$origin" "$clone"
+first=$clone/build
+make_package "$clone" "" "$scratch/first.log"
+grep -q '^100% tests passed' "$scratch/first.log" ||
+  fail "the first build ran no tests in dh_auto_test:"$'\n'"$(grep -A3 dh_auto_test "$scratch/first.log")"
+say "built in a fresh clone with its tests: $(grep '^100% tests passed' "$scratch/first.log")"
+
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+tarballs=("$first/vidorazo_$version".tar.*)
+[ -f "${tarballs[0]}" ] || fail "the first build made no source tarball: $(ls "$first")"
+tarball_tree=$clone/build-tarball
+mkdir -p "$tarball_tree"
+tar -xf "${tarballs[0]}" -C "$tarball_tree"
 second=$scratch/elsewhere/second
-make_package "$first"
-grep -q '^100% tests passed' "$first.log" || fail "the first build ran no tests in dh_auto_test:"$'\n'"$(grep -A3 dh_auto_test "$first.log")"
-say "built with its tests: $(grep '^100% tests passed' "$first.log")"
 mkdir -p "$scratch/elsewhere"
-(umask 0002 && make_package "$second" TZ=Pacific/Kiritimati LC_ALL=C LANG=C \
+(umask 0002 && make_package "$tarball_tree/vidorazo-$version" "$second" "$second.log" TZ=Pacific/Kiritimati LC_ALL=C LANG=C \
   DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck)
 ! grep -Eq 'tests passed|Test +#|_tests\.dir' "$second.log" || fail "the nocheck build built or ran tests"
-say "built with nocheck, no test built or run"
-for log in "$first.log" "$second.log"; do
+say "built from the unpacked tarball with nocheck, no test built or run"
+for log in "$scratch/first.log" "$second.log"; do
   ! grep -Eiq '\bnpm\b|emcmake|web_edition|em\+\+' "$log" || fail "a package build reached for the web edition: $(grep -Ei '\bnpm\b|emcmake|web_edition|em\+\+' "$log" | head -3)"
   ! grep -Eq 'mingw|windows_edition|\bwine\b' "$log" || fail "a package build reached for the Windows edition: $(grep -E 'mingw|windows_edition|\bwine\b' "$log" | head -3)"
 done
@@ -62,7 +86,6 @@ lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 
 sed 's/^/test_package: lintian: /' "$scratch/lintian.log" | grep -v 'root privileges' || true
 
 # What the package declares.
-version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
 deb=$first/vidorazo_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
 [ -f "$deb" ] || fail "no $(basename "$deb") among ${debs[*]}"
 field() { dpkg-deb -f "$deb" "$1"; }

@@ -115,5 +115,22 @@ expect_report "a source at the root" "stray.h: the source root holds C++ sources
 fresh_copy
 sed -i 's/^pages       portable /pages       portabel /' "$work/tree/tests/style/project_sources.sh"
 expect_report "a row of no known kind" 'the row of pages says "portabel"'
+# A tree in an ignored folder of another git work tree, as the package build copies the sources
+# under build/, where git lists none of them: read from the folder, clean and then faulty.
+git init -q "$work/outer"
+printf '/build/\n' >"$work/outer/.gitignore"
+mkdir -p "$work/outer/build"
+fresh_copy
+mv "$work/tree" "$work/outer/build/tree"
+inner() { "$work/outer/build/tree/tests/style/check_layers.sh" "$work/outer/build/tree"; }
+if ! out=$(inner); then
+  echo "FAIL: the tree inside another work tree: $out"
+  failed=1
+fi
+sed -i '1a #include "flow/driver.h"' "$work/outer/build/tree/numerology/reduce.cpp"
+if out=$(inner) || [[ $out != *'numerology/reduce.cpp:2: includes "flow/...'* ]]; then
+  echo "FAIL: a fault in the tree inside another work tree: $out"
+  failed=1
+fi
 [ "$failed" -eq 0 ] || exit 1
 echo "PASS"

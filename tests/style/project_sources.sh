@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Sourced by the style checks: the one table of the folders that hold the project's C++
 # sources, and the lists of those sources, one a line, relative to the source root, from git
-# when it is a checkout and from the tree otherwise.
+# when it is the top of a checkout and from the folder otherwise.
 
 # One row a folder: its name; "portable" for a layer that must build anywhere (of the headers
 # in angle brackets, only the C++ library's), "system" for a layer that may use the operating
@@ -23,10 +23,18 @@ tests       none
 '
 mapfile -t project_dirs < <(awk 'NF { print $1 }' <<<"$project_folders")
 
+# Whether `root` is the top of a git work tree. A tree inside another one's work tree (the copy
+# a package build makes under build/, an unpacked tarball) is no checkout of its own: git lists
+# none of its files there.
+checkout_top() {
+  local top
+  top=$(git -C "$1" rev-parse --show-toplevel 2>/dev/null) && [ "$(cd "$top" && pwd -P)" = "$(cd "$1" && pwd -P)" ]
+}
+
 # Every C++ source and header of the tree, in whatever folder.
 tree_sources() {
   local root=$1
-  if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  if checkout_top "$root"; then
     git -C "$root" ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' |
       while read -r f; do [ -f "$root/$f" ] && echo "$f"; done
   else

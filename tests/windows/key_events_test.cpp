@@ -14,7 +14,7 @@ using windows::KeyEvent;
 
 constexpr std::uint32_t kCtrl = windows::kLeftCtrlPressed, kAlt = windows::kLeftAltPressed,
                         kShift = windows::kShiftPressed, kAltGr = windows::kRightAltPressed | kCtrl,
-                        kGrey = 0x0100;  // ENHANCED_KEY
+                        kGrey = windows::kEnhancedKey, kNumLock = 0x0020;
 
 std::vector<Key> Keys(const KeyEvent& event) {
   std::vector<Key> keys;
@@ -47,6 +47,10 @@ TEST(KeyEvents, EachKeyAsThePcKeyboardGivesIt) {
       {"Ctrl-C", {true, 1, 'C', 46, 3, kCtrl}, {Key::Char(3)}},
       {"Ctrl-Z", {true, 1, 'Z', 44, 26, kCtrl}, {Key::Char(26)}},
       {"Ctrl-Break, whose Ctrl-C comes with its ctrl event", {true, 1, 0x03, 70, 0, kCtrl}, {}},
+      {"Ctrl-Break with the Ctrl-C character, as Windows gives it",
+       {true, 1, 0x03, 70, 3, kCtrl | kGrey},
+       {}},
+      {"Ctrl-Break held down, two repeats", {true, 2, 0x03, 70, 3, kCtrl | kGrey}, {}},
       {"Tab", {true, 1, 0x09, 15, u'\t', 0}, {Key::Char(9)}},
       {"Shift-Tab", {true, 1, 0x09, 15, u'\t', kShift}, {Key::Scan(15)}},
       {"Up", {true, 1, 0x26, 72, 0, kGrey}, {Key::Scan(72)}},
@@ -64,6 +68,9 @@ TEST(KeyEvents, EachKeyAsThePcKeyboardGivesIt) {
       {"Alt-A", {true, 1, 'A', 30, u'a', kAlt}, {Key::Scan(30)}},
       {"Alt-A with no character", {true, 1, 'A', 30, 0, kAlt}, {Key::Scan(30)}},
       {"Alt-1", {true, 1, '1', 2, u'1', kAlt}, {Key::Scan(120)}},
+      {"Alt-Up, the grey key", {true, 1, 0x26, 72, 0, kGrey | kAlt}, {Key::Scan(152)}},
+      {"Alt released with a character", {false, 1, 0x12, 56, u'Ñ', 0}, {Key::Char(0xA5)}},
+      {"Alt released alone", {false, 1, 0x12, 56, 0, 0}, {}},
       {"AltGr-2, an @ on a Spanish keyboard", {true, 1, '2', 3, u'@', kAltGr}, {Key::Char('@')}},
       {"a held down, three repeats",
        {true, 3, 'A', 30, u'a', 0},
@@ -76,6 +83,52 @@ TEST(KeyEvents, EachKeyAsThePcKeyboardGivesIt) {
       {"half of a surrogate pair", {true, 1, 0, 0, 0xD83D, 0}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Shown(Keys(c.event)), Shown(c.keys)) << c.what;
+}
+
+// Alt held, a code typed on the numeric keypad, Alt released: the console's events for it,
+// Num Lock on or off, and for a pasted character the keyboard layout lacks. Each code is one key.
+std::vector<KeyEvent> AltCode(const std::vector<std::uint16_t>& scans, bool num_lock, char16_t ch) {
+  // The virtual keys Num Lock gives the keypad's 7 8 9, 4 5 6, 1 2 3 and 0, and those it gives
+  // without Num Lock (Home, Up, Page Up, Left, Clear, Right, End, Down, Page Down, Insert).
+  auto virtual_key = [num_lock](std::uint16_t scan) -> std::uint16_t {
+    const std::uint16_t scans_in_order[] = {82, 79, 80, 81, 75, 76, 77, 71, 72, 73};
+    const std::uint16_t without[] = {0x2D, 0x23, 0x28, 0x22, 0x25, 0x0C, 0x27, 0x24, 0x26, 0x21};
+    for (std::uint16_t digit = 0; digit < 10; ++digit) {
+      if (scans_in_order[digit] == scan) return num_lock ? 0x60 + digit : without[digit];
+    }
+    return 0;
+  };
+  const std::uint32_t lock = num_lock ? kNumLock : 0;
+  std::vector<KeyEvent> events = {{true, 1, 0x12, 56, 0, kAlt | lock}};
+  for (const std::uint16_t scan : scans) {
+    events.push_back({true, 1, virtual_key(scan), scan, 0, kAlt | lock});
+    events.push_back({false, 1, virtual_key(scan), scan, 0, kAlt | lock});
+  }
+  events.push_back({false, 1, 0x12, 56, ch, lock});
+  return events;
+}
+
+TEST(KeyEvents, AnAltCodeIsOneKey) {
+  const std::vector<std::uint16_t> k0209 = {82, 80, 82, 73};
+  const std::vector<std::uint16_t> k65 = {77, 76};
+  struct Case {
+    const char* what;
+    std::vector<KeyEvent> events;
+    std::vector<Key> keys;
+  };
+  const Case cases[] = {
+      {"Alt+0209, Num Lock on", AltCode(k0209, true, u'Ñ'), {Key::Char(0xA5)}},
+      {"Alt+0209, Num Lock off", AltCode(k0209, false, u'Ñ'), {Key::Char(0xA5)}},
+      {"Alt+65", AltCode(k65, true, u'A'), {Key::Char('A')}},
+      {"ß pasted with a layout that lacks it", AltCode({80, 80, 76}, true, u'ß'), {Key::Char(0xE1)}},
+      {"Alt+0128, €, which has no cell", AltCode({82, 79, 80, 72}, true, u'€'), {}},
+      {"Alt and keypad digits, then no character", AltCode(k65, true, 0), {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Key> keys;
+    for (const KeyEvent& event : c.events) windows::AppendKeys(event, keys);
+    EXPECT_EQ(Shown(keys), Shown(c.keys)) << c.what;
+  }
 }
 
 }  // namespace

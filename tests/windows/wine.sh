@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The Windows edition under Wine in the end-to-end tests' harness, sourced after tests/e2e/lib.sh
 # by each tests/windows/test_*.sh:
-#   test_x.sh PATH/TO/vidorazo.exe PATH/TO/run_screens PATH/TO/vidorazo
+#   test_x.sh PATH/TO/vidorazo.exe PATH/TO/run_screens PATH/TO/vidorazo [PATH/TO/typed_ahead.exe]
 # with WINEPREFIX naming a prefix already made (make_prefix.sh). Wine's console draws the
 # program's cells into the tmux pane with their colours, so the pane reads as for the terminal
 # edition.
