@@ -22,12 +22,14 @@ run:
 	cmake --build $(BUILD) -j $(JOBS) --target vidorazo
 	./$(BUILD)/vidorazo
 
-# Configured each time: the tests are switched on, the web edition's among them, and what setup
-# has just installed is found.
+# Configured each time: the tests are switched on, the other editions' among them, and what setup
+# has just installed is found. The editions are built in the folders make web and make windows
+# use, so that each is built once; `make build` and a ctest of native tests leave them alone.
 test:
 	@$(SETUP) test
-	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON -DVIDORAZO_WEB=ON -DVIDORAZO_WINDOWS=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --preset native -B $(BUILD) -DVIDORAZO_WEB=ON -DVIDORAZO_WINDOWS=ON \
+	  -DVIDORAZO_WEB_DIR=$(abspath $(WEB_BUILD)) -DVIDORAZO_WINDOWS_DIR=$(abspath $(WINDOWS_BUILD)) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target all editions
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The Debian packages, $(BUILD)/vidorazo_<version>_<arch>.deb and the rest of what
@@ -46,7 +48,7 @@ WEB_BUILD ?= build-web
 PORT ?= 8000
 web:
 	@$(SETUP) web
-	@[ -f $(WEB_BUILD)/CMakeCache.txt ] || emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	@[ -f $(WEB_BUILD)/CMakeCache.txt ] || emcmake cmake --preset web -B $(WEB_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
 serve: web
@@ -57,8 +59,7 @@ serve: web
 WINDOWS_BUILD ?= build-windows
 windows:
 	@$(SETUP) windows
-	@[ -f $(WINDOWS_BUILD)/CMakeCache.txt ] || cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	@[ -f $(WINDOWS_BUILD)/CMakeCache.txt ] || cmake --preset windows -B $(WINDOWS_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 # Release build of the program and the benchmarks in their own folder; prints one table of
