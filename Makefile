@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 SETUP ?= tools/setup.sh
 
-.PHONY: all build run test bench package clean web serve windows
+.PHONY: all build run test goldens bench package clean web serve windows
 
 all: build
 
@@ -31,6 +31,12 @@ test:
 	  -DVIDORAZO_WEB_DIR=$(abspath $(WEB_BUILD)) -DVIDORAZO_WINDOWS_DIR=$(abspath $(WINDOWS_BUILD)) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target all editions
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# After changing what a screen or a reading shows: every golden screen and expected reading
+# written again from what the program draws now; then read `git diff` and run the tests.
+goldens: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+	tools/make_goldens.sh $(BUILD)
 
 # The Debian packages, $(BUILD)/vidorazo_<version>_<arch>.deb and the rest of what
 # dpkg-buildpackage makes, built from a clean copy of the sources with the tests in dh_auto_test
