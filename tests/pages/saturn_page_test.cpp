@@ -45,6 +45,10 @@ TEST(ShowSaturnSquare, OnlyTheCellsOfPresentValuesHoldTheirDigit) {
        "           ║ 4 ║   ║   ║",
        "           ║   ║   ║   ║"},
   };
+  PageStage full;
+  full.Counts({1, 1, 1, 1, 1, 1, 1, 1, 1});
+  full.keys.Type(" ");
+  pages::ShowSaturnSquare(full.run);
   for (const Case& c : cases) {
     PageStage stage;
     stage.Counts(c.counts);
@@ -54,8 +58,9 @@ TEST(ShowSaturnSquare, OnlyTheCellsOfPresentValuesHoldTheirDigit) {
     EXPECT_EQ(RowText(shown, 7), FramedRow(c.top)) << c.top << c.middle << c.bottom;
     EXPECT_EQ(RowText(shown, 9), FramedRow(c.middle)) << c.top << c.middle << c.bottom;
     EXPECT_EQ(RowText(shown, 11), FramedRow(c.bottom)) << c.top << c.middle << c.bottom;
-    // The paragraph does not depend on the grid.
-    EXPECT_EQ(RowText(shown, 23), FramedRow("      taja de no tener que depender de los demás."));
+    // The paragraph below the grid is the full square's, whatever the cells hold.
+    for (int row = 13; row <= 25; ++row)
+      EXPECT_EQ(RowText(shown, row), RowText(full.keys.screens_at_waits().at(0), row)) << "row " << row;
   }
 }
 
