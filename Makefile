@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 SETUP ?= tools/setup.sh
 
-.PHONY: all build run test bench package clean web serve windows
+.PHONY: all build run test goldens bench package clean web serve windows
 
 all: build
 
@@ -22,13 +22,21 @@ run:
 	cmake --build $(BUILD) -j $(JOBS) --target vidorazo
 	./$(BUILD)/vidorazo
 
-# Configured each time: the tests are switched on, the web edition's among them, and what setup
-# has just installed is found.
+# Configured each time: the tests are switched on, the other editions' among them, and what setup
+# has just installed is found. The editions are built in the folders make web and make windows
+# use, so that each is built once; `make build` and a ctest of native tests leave them alone.
 test:
 	@$(SETUP) test
-	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON -DVIDORAZO_WEB=ON -DVIDORAZO_WINDOWS=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --preset native -B $(BUILD) -DVIDORAZO_WEB=ON -DVIDORAZO_WINDOWS=ON \
+	  -DVIDORAZO_WEB_DIR=$(abspath $(WEB_BUILD)) -DVIDORAZO_WINDOWS_DIR=$(abspath $(WINDOWS_BUILD)) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target all editions
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# After changing what a screen or a reading shows: every golden screen and expected reading
+# written again from what the program draws now; then read `git diff` and run the tests.
+goldens: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+	tools/make_goldens.sh $(BUILD)
 
 # The Debian packages, $(BUILD)/vidorazo_<version>_<arch>.deb and the rest of what
 # dpkg-buildpackage makes, built from a clean copy of the sources with the tests in dh_auto_test
@@ -46,7 +54,7 @@ WEB_BUILD ?= build-web
 PORT ?= 8000
 web:
 	@$(SETUP) web
-	@[ -f $(WEB_BUILD)/CMakeCache.txt ] || emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	@[ -f $(WEB_BUILD)/CMakeCache.txt ] || emcmake cmake --preset web -B $(WEB_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
 serve: web
@@ -57,8 +65,7 @@ serve: web
 WINDOWS_BUILD ?= build-windows
 windows:
 	@$(SETUP) windows
-	@[ -f $(WINDOWS_BUILD)/CMakeCache.txt ] || cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	@[ -f $(WINDOWS_BUILD)/CMakeCache.txt ] || cmake --preset windows -B $(WINDOWS_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 # Release build of the program and the benchmarks in their own folder; prints one table of

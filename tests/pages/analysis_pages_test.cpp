@@ -9,8 +9,8 @@
 
 namespace {
 
-using testing_support::Cursor;
 using testing_support::FramedRow;
+using testing_support::Golden;
 using testing_support::PageStage;
 using testing_support::RowText;
 using testing_support::ScreenIs;
@@ -34,152 +34,11 @@ TEST(AnalysisPages, JuanPerezBornOn25December1960) {
 
   const auto& shown = stage.keys.screens_at_waits();
   ASSERT_EQ(shown.size(), 5u);
-  EXPECT_TRUE(ScreenIs(shown[0],
-                       {
-                           "╔═════════════════════════════════════════════════════════════════════════════╗",
-                           "║ ╔═══════════════════════════════════════════════════════════════════╗       ║",
-                           "║ ║  ANALISIS DEL TEMPERAMENTO Y SORPRESAS BUENAS O MALAS EN LA VIDA  ║       ║",
-                           "║ ╚═══════════════════════════════════════════════════════════════════╝       ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║ NUMERO = 8                                                                  ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║   Simbolo de la fuerza, poseerlo supone ser impulsivo y pendenciero, estar  ║",
-                           "║   fuertemente inclinado hacia  la propia realización  y luchar con  dureza  ║",
-                           "║   por ella. Puede vencer  o perderlo todo sin  remedio, según los  números  ║",
-                           "║   que lo  rodean.  Muchos  ochos  indican un  porte  marcial  y  una  gran  ║",
-                           "║   obstinación. El ocho es también el símbolo del cambio brusco y  repenti-  ║",
-                           "║   no. Número Negativo.                                                      ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "╚═════════════════════════════════════════════════════════════════════════════╝",
-                       },
-                       Cursor{80, 25}));
-  EXPECT_TRUE(ScreenIs(shown[1],
-                       {
-                           "╔═════════════════════════════════════════════════════════════════════════════╗",
-                           "║ ╔═════════════════════════════════════════╗                                 ║",
-                           "║ ║  ANALISIS DE QUE NOS DEPARA EL DESTINO  ║                                 ║",
-                           "║ ╚═════════════════════════════════════════╝                                 ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║ NUMERO = 8                                                                  ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║   Simbolo de la fuerza, poseerlo supone ser impulsivo y pendenciero, estar  ║",
-                           "║   fuertemente inclinado hacia  la propia realización  y luchar con  dureza  ║",
-                           "║   por ella. Puede vencer  o perderlo todo sin  remedio, según los  números  ║",
-                           "║   que lo  rodean.  Muchos  ochos  indican un  porte  marcial  y  una  gran  ║",
-                           "║   obstinación. El ocho es también el símbolo del cambio brusco y  repenti-  ║",
-                           "║   no. Número Negativo.                                                      ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "╚═════════════════════════════════════════════════════════════════════════════╝",
-                       },
-                       Cursor{80, 25}));
-  EXPECT_TRUE(
-      ScreenIs(shown[2],
-               {
-                   "╔═════════════════════════════════════════════════════════════════════════════╗",
-                   "║ ╔═════════════════════════════════════╗                                     ║",
-                   "║ ║  ACABADO DE ANALISIS DE LA PERSONA  ║                                     ║",
-                   "║ ╚═════════════════════════════════════╝                                     ║",
-                   "║                                                                             ║",
-                   "║                                                                             ║",
-                   "║ NUMERO = 7                                                                  ║",
-                   "║                                                                             ║",
-                   "║                                                                             ║",
-                   "║   Quien posee el siete es una persona dada al espiritismo, inclinada hacia  ║",
-                   "║   el estudio de lo oculto; sin embargo, es un individuo muy introvertido y  ║",
-                   "║   triste, encerrado en su \"turris eburnea\",  desde donde mira el mundo  de  ║",
-                   "║   lejos, un  tipo  leopardiano. Es  una  persona deprimida  que  se  aísla  ║",
-                   "║   y de algun modo, consigue deprimir. Número Negativo.                      ║",
-                   "║                                                                             ║",
-                   "║                                                                             ║",
-                   "║                                                                             ║",
-                   "║                                                                             ║",
-                   "║                                                                             ║",
-                   "║                                                                             ║",
-                   "║                                                                             ║",
-                   "║                                                                             ║",
-                   "║                                                                             ║",
-                   "║                                                                             ║",
-                   "╚═════════════════════════════════════════════════════════════════════════════╝",
-               },
-               Cursor{80, 25}));
-  EXPECT_TRUE(ScreenIs(shown[3],
-                       {
-                           "╔═════════════════════════════════════════════════════════════════════════════╗",
-                           "║ ╔════════════════════════════════╗                                          ║",
-                           "║ ║  LO QUE PARECE ANTE LOS DEMAS  ║                                          ║",
-                           "║ ╚════════════════════════════════╝                                          ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║ NUMERO = 3                                                                  ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║   Brillo, éxito y ductilidad; quien lo posee, tiende a derrochar sus ener-  ║",
-                           "║   gías en demasiadas cosas y se  arriesga a verlo todo naufragar  después.  ║",
-                           "║   Pero algunos tienen  suerte y  están llamados  a cosechar  todo tipo  de  ║",
-                           "║   logros. Es un temperamento comercial y  hábil, amante de la riqueza  que  ║",
-                           "║   conquistará luego. Número Positivo.                                       ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "╚═════════════════════════════════════════════════════════════════════════════╝",
-                       },
-                       Cursor{80, 25}));
-  EXPECT_TRUE(ScreenIs(shown[4],
-                       {
-                           "╔═════════════════════════════════════════════════════════════════════════════╗",
-                           "║ ╔═════════════════════════╗                                                 ║",
-                           "║ ║  LO QUE ES EN REALIDAD  ║                                                 ║",
-                           "║ ╚═════════════════════════╝                                                 ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║ NUMERO = 5                                                                  ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║   Sexo, amor, inestabilidad nerviosa, el cinco es una persona hipertensa y  ║",
-                           "║   difícil, de decisiones imprevisibles. En el amor es dada a las aventuras  ║",
-                           "║   y a las uniones clandestinas, y miente con gran facilidad. En el trabajo  ║",
-                           "║   se encamina hacia el éxito repentino en la publicidad y en el mundo  del  ║",
-                           "║   espectáculo. Suele estar en el centro  de escándalos y alcanza una  fama  ║",
-                           "║   no deseada.  Tener  muchos cincos  en  el  nombre es  un  síntoma  claro  ║",
-                           "║   de agotamientos repetidos. Número Positivo.                               ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "╚═════════════════════════════════════════════════════════════════════════════╝",
-                       },
-                       Cursor{80, 25}));
+  EXPECT_TRUE(ScreenIs(shown[0], Golden{"juan_perez_temperament"}));
+  EXPECT_TRUE(ScreenIs(shown[1], Golden{"juan_perez_destiny"}));
+  EXPECT_TRUE(ScreenIs(shown[2], Golden{"juan_perez_final"}));
+  EXPECT_TRUE(ScreenIs(shown[3], Golden{"juan_perez_outer"}));
+  EXPECT_TRUE(ScreenIs(shown[4], Golden{"juan_perez_inner"}));
   for (const auto& screen : shown)
     EXPECT_TRUE(testing_support::AllCellsColoured(screen, testing_support::kReportColour));
   // The key is not echoed: the last page still stands as it was at its wait.
@@ -224,35 +83,7 @@ TEST(AnalysisPages, ANegativeNumberPageInFull) {
   pages::ShowTemperamentPage(stage.run);
   stage.console.ClearScreen();
   pages::ShowDestinyPage(stage.run);
-  EXPECT_TRUE(ScreenIs(stage.screen(),
-                       {
-                           "╔═════════════════════════════════════════════════════════════════════════════╗",
-                           "║ ╔═════════════════════════════════════════╗                                 ║",
-                           "║ ║  ANALISIS DE QUE NOS DEPARA EL DESTINO  ║                                 ║",
-                           "║ ╚═════════════════════════════════════════╝                                 ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║ NUMERO = -13                                                                ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "╚═════════════════════════════════════════════════════════════════════════════╝",
-                       },
-                       Cursor{80, 25}));
+  EXPECT_TRUE(ScreenIs(stage.screen(), Golden{"destiny_negative_number"}));
 }
 
 TEST(AnalysisPages, TheTextOf22EndsOnRow18) {
@@ -262,35 +93,7 @@ TEST(AnalysisPages, TheTextOf22EndsOnRow18) {
   pages::ShowTemperamentPage(stage.run);
   stage.console.ClearScreen();
   pages::ShowDestinyPage(stage.run);
-  EXPECT_TRUE(ScreenIs(stage.screen(),
-                       {
-                           "╔═════════════════════════════════════════════════════════════════════════════╗",
-                           "║ ╔═════════════════════════════════════════╗                                 ║",
-                           "║ ║  ANALISIS DE QUE NOS DEPARA EL DESTINO  ║                                 ║",
-                           "║ ╚═════════════════════════════════════════╝                                 ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║ NUMERO = 22                                                                 ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║   Sabio entre los sabios, el que posee el veintidos tiene  una  mente  que  ║",
-                           "║   trabaja en  el nivel  más alto  y  que puede  alcanzar las  cumbres  más  ║",
-                           "║   elevadas o seguir los caminos más aberrantes, según lo decida únicamente  ║",
-                           "║   su voluntad. Cuando  persevera, los resultados  están asegurados; de  lo  ║",
-                           "║   contrario, le esperan graves conflictos.  Su poder oculto es un  caballo  ║",
-                           "║   salvaje que ni siquiera él mismo es capaz de domar, y solo la meditación  ║",
-                           "║   y la  elevación del  espíritu le  darán la  perfección armoniosa  de  su  ║",
-                           "║   existencia. Además, el veintidós no  debe rechazar nunca al sabio  entre  ║",
-                           "║   los sabios, le traería mala suerte. Número Positivo.                      ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "╚═════════════════════════════════════════════════════════════════════════════╝",
-                       },
-                       Cursor{80, 25}));
+  EXPECT_TRUE(ScreenIs(stage.screen(), Golden{"destiny_22"}));
 }
 
 TEST(AnalysisPages, TheFinalNumberAddsTheStoredNumbersAsTheyStand) {

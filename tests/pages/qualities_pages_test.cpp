@@ -10,8 +10,8 @@
 
 namespace {
 
-using testing_support::Cursor;
 using testing_support::FramedRow;
+using testing_support::Golden;
 using testing_support::PageStage;
 using testing_support::RowText;
 using testing_support::ScreenIs;
@@ -31,35 +31,7 @@ TEST(ShowAbsentNumbers, ListsTheMissingValuesAndAsks) {
   stage.keys.Type("N");
   pages::ShowAbsentNumbers(stage.run);
   ASSERT_EQ(stage.keys.screens_at_waits().size(), 1u);
-  EXPECT_TRUE(ScreenIs(stage.keys.screens_at_waits()[0],
-                       {
-                           "╔═════════════════════════════════════════════════════════════════════════════╗",
-                           "║ ╔═══════════════════════════════╗                                           ║",
-                           "║ ║  CUALIDADES QUE NO SE POSEEN  ║                                           ║",
-                           "║ ╚═══════════════════════════════╝                                           ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║ Los números que no posee son los siguientes: 2 4 6                          ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║ ¿Quiere ver las cualidades que cada uno de esos números representa? S/N     ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "╚═════════════════════════════════════════════════════════════════════════════╝",
-                       },
-                       Cursor{80, 25}));
+  EXPECT_TRUE(ScreenIs(stage.keys.screens_at_waits()[0], Golden{"absent_numbers_question"}));
   EXPECT_TRUE(testing_support::AllCellsColoured(stage.screen(), testing_support::kReportColour));
   EXPECT_EQ(stage.person.LastKey, 'N');
 }
@@ -78,35 +50,7 @@ TEST(ShowAbsentNumbers, AllNineValuesPresentNeedNoQuestion) {
   stage.Counts({1, 1, 1, 1, 1, 1, 1, 1, 1});
   stage.keys.Type("S");
   pages::ShowAbsentNumbers(stage.run);
-  EXPECT_TRUE(ScreenIs(stage.screen(),
-                       {
-                           "╔═════════════════════════════════════════════════════════════════════════════╗",
-                           "║ ╔═══════════════════════════════╗                                           ║",
-                           "║ ║  CUALIDADES QUE NO SE POSEEN  ║                                           ║",
-                           "║ ╚═══════════════════════════════╝                                           ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║ Los números que no posee son los siguientes: POSEE TODOS LOS NUMEROS        ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "╚═════════════════════════════════════════════════════════════════════════════╝",
-                       },
-                       Cursor{80, 25}));
+  EXPECT_TRUE(ScreenIs(stage.screen(), Golden{"absent_numbers_none"}));
   // The S closed the page only; no missing-number page follows.
   EXPECT_EQ(stage.keys.waits(), 1u);
 }
@@ -176,35 +120,7 @@ TEST(ShowPresentQualities, APageWithATwoDigitCountInFull) {
   stage.Counts({12, 0, 0, 0, 0, 0, 0, 0, 0});
   stage.keys.Type(" ");
   pages::ShowPresentQualities(stage.run);
-  EXPECT_TRUE(ScreenIs(stage.screen(),
-                       {
-                           "╔═════════════════════════════════════════════════════════════════════════════╗",
-                           "║ ╔════════════════════════════╗                                              ║",
-                           "║ ║  CUALIDADES QUE SE POSEEN  ║                                              ║",
-                           "║ ╚════════════════════════════╝                                              ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║ El número 1 aparece 12 veces, lo cual, en su proporción, indica:            ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║   Persona enérgica y trepadora. Suerte en todo, deseo de destacar.          ║",
-                           "║   El uno se considera el centro del Universo. Número Positivo.              ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "╚═════════════════════════════════════════════════════════════════════════════╝",
-                       },
-                       Cursor{80, 25}));
+  EXPECT_TRUE(ScreenIs(stage.screen(), Golden{"present_quality_count_12"}));
   EXPECT_TRUE(testing_support::AllCellsColoured(stage.screen(), testing_support::kReportColour));
 }
 
@@ -214,35 +130,7 @@ TEST(ShowAbsentNumbers, AMissingNumberPageInFull) {
   stage.keys.Type("S   ");
   pages::ShowAbsentNumbers(stage.run);
   ASSERT_EQ(stage.keys.screens_at_waits().size(), 4u);
-  EXPECT_TRUE(ScreenIs(stage.keys.screens_at_waits()[2],
-                       {
-                           "╔═════════════════════════════════════════════════════════════════════════════╗",
-                           "║ ╔═══════════════════════════════╗                                           ║",
-                           "║ ║  CUALIDADES QUE NO SE POSEEN  ║                                           ║",
-                           "║ ╚═══════════════════════════════╝                                           ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║ El numero 4 no aparece, lo cual si apareciera, habría indicado:             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║   La influencia de este número es nefasta, dos mas dos, la destrucción por  ║",
-                           "║   excelencia. El destino es  cruel con los cuatro,  que estropean todo  lo  ║",
-                           "║   que tocan; muchos cuatros en el nombre significan muchos obstáculos  que  ║",
-                           "║   superar. Esta  negatividad puede  suavizarse algo  con el  número de  la  ║",
-                           "║   fecha de nacimiento, llamado  también lineal o  del destino, cuando  ese  ║",
-                           "║   número es positivo; en caso contrario, lo único que hace es confirmar su  ║",
-                           "║   negatividad. Número Negativo.                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "╚═════════════════════════════════════════════════════════════════════════════╝",
-                       },
-                       Cursor{80, 25}));
+  EXPECT_TRUE(ScreenIs(stage.keys.screens_at_waits()[2], Golden{"absent_number_page"}));
 }
 
 TEST(ShowFailuresPage, TheZeroWording) {
@@ -250,35 +138,7 @@ TEST(ShowFailuresPage, TheZeroWording) {
   stage.Counts(kJuanPerez);
   stage.keys.Type(" ");
   pages::ShowFailuresPage(stage.run);
-  EXPECT_TRUE(ScreenIs(stage.screen(),
-                       {
-                           "╔═════════════════════════════════════════════════════════════════════════════╗",
-                           "║ ╔═════════════════════════════════════════════╗                             ║",
-                           "║ ║  FRACASOS QUE HA HABIDO O HABRA EN LA VIDA  ║                             ║",
-                           "║ ╚═════════════════════════════════════════════╝                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║ La aparición del numero 4 en ninguna ocasión, indica que no ha habido,      ║",
-                           "║ ni habrá fracasos en la vida.                                               ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "╚═════════════════════════════════════════════════════════════════════════════╝",
-                       },
-                       Cursor{80, 25}));
+  EXPECT_TRUE(ScreenIs(stage.screen(), Golden{"failures_zero"}));
   EXPECT_TRUE(testing_support::AllCellsColoured(stage.screen(), testing_support::kReportColour));
 }
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-using testing_support::Cursor;
 using testing_support::FramedRow;
+using testing_support::Golden;
 using testing_support::PageStage;
 using testing_support::RowText;
 using testing_support::ScreenIs;
@@ -21,35 +21,7 @@ TEST(ShowSaturnSquare, FullSquareForANameWithAllNineValues) {
   stage.keys.Type(" ");
   pages::ShowSaturnSquare(stage.run);
   ASSERT_EQ(stage.keys.screens_at_waits().size(), 1u);
-  EXPECT_TRUE(ScreenIs(stage.keys.screens_at_waits()[0],
-                       {
-                           "╔═════════════════════════════════════════════════════════════════════════════╗",
-                           "║ ╔══════════════════════════════╗                                            ║",
-                           "║ ║  CUADRADO DE MAGICO SATURNO  ║                                            ║",
-                           "║ ╚══════════════════════════════╝                                            ║",
-                           "║                                                                             ║",
-                           "║          ╔═══╦═══╦═══╗                                                      ║",
-                           "║          ║ 1 ║ 2 ║ 3 ║                                                      ║",
-                           "║          ╠═══╬═══╬═══╣                                                      ║",
-                           "║          ║ 4 ║ 5 ║ 6 ║                                                      ║",
-                           "║          ╠═══╬═══╬═══╣                                                      ║",
-                           "║          ║ 7 ║ 8 ║ 9 ║                                                      ║",
-                           "║          ╚═══╩═══╩═══╝                                                      ║",
-                           "║     El Cuadrado de Saturno indica los números que poseemos y los que  no    ║",
-                           "║     poseemos. Un matrimonio perfecto sería aquel en el que los dos  cón-    ║",
-                           "║     yuges, entre ambos, lograran completar el cuadrado. Tener el cuadra-    ║",
-                           "║     do completo quiere decir poseer las nueve fuerzas básicas que se ne-    ║",
-                           "║     cesitan para hacer la vida sin recurrir a las fuerzas de los  demás,    ║",
-                           "║     a diferencia de quienes tienen una o más casillas en blanco, que han    ║",
-                           "║     de buscar fuera lo que les falta. Quien lo posee es una persona per-    ║",
-                           "║     fectamente  equilibrada, que solo tiene que transformar estas  ener-    ║",
-                           "║     gías en bruto en acciones; así alcanza un nivel de desarrollo perso-    ║",
-                           "║     nal que le concede mucha autonomía y le ofrece, sobre todo, la  ven-    ║",
-                           "║     taja de no tener que depender de los demás.                             ║",
-                           "║                                                                             ║",
-                           "╚═════════════════════════════════════════════════════════════════════════════╝",
-                       },
-                       Cursor{80, 25}));
+  EXPECT_TRUE(ScreenIs(stage.keys.screens_at_waits()[0], Golden{"saturn_square_full"}));
   EXPECT_TRUE(testing_support::AllCellsColoured(stage.screen(), testing_support::kReportColour));
   EXPECT_EQ(stage.person.LastKey, ' ');
 }
@@ -73,6 +45,10 @@ TEST(ShowSaturnSquare, OnlyTheCellsOfPresentValuesHoldTheirDigit) {
        "           ║ 4 ║   ║   ║",
        "           ║   ║   ║   ║"},
   };
+  PageStage full;
+  full.Counts({1, 1, 1, 1, 1, 1, 1, 1, 1});
+  full.keys.Type(" ");
+  pages::ShowSaturnSquare(full.run);
   for (const Case& c : cases) {
     PageStage stage;
     stage.Counts(c.counts);
@@ -82,8 +58,9 @@ TEST(ShowSaturnSquare, OnlyTheCellsOfPresentValuesHoldTheirDigit) {
     EXPECT_EQ(RowText(shown, 7), FramedRow(c.top)) << c.top << c.middle << c.bottom;
     EXPECT_EQ(RowText(shown, 9), FramedRow(c.middle)) << c.top << c.middle << c.bottom;
     EXPECT_EQ(RowText(shown, 11), FramedRow(c.bottom)) << c.top << c.middle << c.bottom;
-    // The paragraph does not depend on the grid.
-    EXPECT_EQ(RowText(shown, 23), FramedRow("      taja de no tener que depender de los demás."));
+    // The paragraph below the grid is the full square's, whatever the cells hold.
+    for (int row = 13; row <= 25; ++row)
+      EXPECT_EQ(RowText(shown, row), RowText(full.keys.screens_at_waits().at(0), row)) << "row " << row;
   }
 }
 

@@ -135,19 +135,19 @@ status=0
 "$setup" --list nosuch >/dev/null 2>&1 || status=$?
 [ "$status" = 2 ] || fail "an unknown profile gave status $status"
 
-# The README's lists for those who install by hand are these profiles: the first is `test`, the
-# second what `ci` adds to it.
-readme="$(dirname "$setup")/../README.md"
+# The lists for those who install by hand (doc/packages.md) are these profiles: the first is
+# `test`, the second what `ci` adds to it.
+readme="$(dirname "$setup")/../doc/packages.md"
 readme_list() {
   awk -v heading="$1" '$0 == heading {on = 1; next} on && /^```sh/ {inside = 1; next}
     inside && /^```/ {exit} inside && /apt-get install/ {sub(/.*--no-install-recommends/, ""); take = 1}
     inside && take {gsub(/\\/, ""); print}' "$readme" | tr -s ' ' '\n' | sed '/^$/d' | sort
 }
-first=$(readme_list '### What `make run` and `make test` need')
-added=$(readme_list '### What CI, the benchmarks and the pictures add')
+first=$(readme_list '## What `make run` and `make test` need')
+added=$(readme_list '## What CI, the benchmarks and the pictures add')
 [ "$first" = "$("$setup" --list test | sort)" ] ||
-  fail "README's first list is not the test profile:"$'\n'"$(diff <(echo "$first") <("$setup" --list test | sort))"
+  fail "doc/packages.md's first list is not the test profile:"$'\n'"$(diff <(echo "$first") <("$setup" --list test | sort))"
 expected=$(comm -23 <("$setup" --list ci | sort) <("$setup" --list test | sort))
 [ "$added" = "$expected" ] ||
-  fail "README's second list is not what ci adds:"$'\n'"$(diff <(echo "$added") <(echo "$expected"))"
+  fail "doc/packages.md's second list is not what ci adds:"$'\n'"$(diff <(echo "$added") <(echo "$expected"))"
 echo "test_setup: all cases pass"

@@ -1,7 +1,10 @@
 #include "support/golden_screen.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <iomanip>
 #include <sstream>
+#include <vector>
 
 #include "console/code_page.h"
 
@@ -40,7 +43,52 @@ std::string SideBySide(const console::Screen& screen, const Rows& expected, cons
   return ::testing::AssertionFailure() << SideBySide(screen, expected, cursor);
 }
 
+std::string GoldenPath(Golden golden) {
+  return std::string(VIDORAZO_GOLDENS) + "/" + std::string(golden.name) + ".txt";
+}
+
+bool WritingGoldens() {
+  const char* write = std::getenv("VIDORAZO_WRITE_GOLDENS");
+  return write != nullptr && *write != '\0';
+}
+
+::testing::AssertionResult WriteGolden(const console::Screen& screen, const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  out << "cursor " << screen.cursor_column() << " " << screen.cursor_row() << "\n";
+  for (int row = 1; row <= console::Screen::kRows; ++row) out << RowText(screen, row) << "\n";
+  if (out.flush()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "could not write " << path;
+}
+
+// The golden's cursor and rows; false when the file is missing or not 25 rows under a cursor line.
+bool ReadGolden(const std::string& path, Cursor& cursor, std::vector<std::string>& rows) {
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  if (!std::getline(in, line)) return false;
+  std::istringstream header(line);
+  std::string word;
+  if (!(header >> word >> cursor.column >> cursor.row) || word != "cursor") return false;
+  while (std::getline(in, line)) rows.push_back(line);
+  return rows.size() == console::Screen::kRows;
+}
+
 }  // namespace
+
+::testing::AssertionResult ScreenIs(const console::Screen& screen, Golden golden) {
+  const std::string path = GoldenPath(golden);
+  if (WritingGoldens()) return WriteGolden(screen, path);
+  Cursor cursor{};
+  std::vector<std::string> lines;
+  if (!ReadGolden(path, cursor, lines))
+    return ::testing::AssertionFailure() << path << " is missing or not a cursor line and 25 rows; "
+                                         << "make goldens writes it. The model as rows:\n"
+                                         << AsExpectation(screen);
+  Rows rows{};
+  for (std::size_t row = 0; row < rows.size(); ++row) rows.at(row) = lines.at(row);
+  ::testing::AssertionResult result = Compare(screen, rows, &cursor);
+  if (!result) result << "\n(golden " << path << "; after a deliberate change, make goldens writes it again)";
+  return result;
+}
 
 std::string RowText(const console::Screen& screen, int row) {
   int last = console::Screen::kColumns;

@@ -26,6 +26,16 @@ struct Cursor {
 ::testing::AssertionResult ScreenIs(const console::Screen& screen, const Rows& expected);
 ::testing::AssertionResult ScreenIs(const console::Screen& screen, const Rows& expected, Cursor cursor);
 
+// A screen kept in tests/goldens/<name>.txt: a line "cursor COLUMN ROW", then the 25 rows as
+// UTF-8, trailing blanks dropped. `make goldens` writes them again from what the program draws.
+struct Golden {
+  std::string_view name;
+};
+
+// Compares the rows and the cursor with the golden. With VIDORAZO_WRITE_GOLDENS set in the
+// environment it writes the golden from the screen instead, and passes.
+::testing::AssertionResult ScreenIs(const console::Screen& screen, Golden golden);
+
 // Every cell of the screen has `colour`.
 ::testing::AssertionResult AllCellsColoured(const console::Screen& screen, console::Colour colour);
 
