@@ -19,7 +19,7 @@ profile_packages() {
     # tools' own tests (pyte for the byte counts, PIL and the font for the pictures), the manual
     # page and the Debian package (lintian, hardening-check), and the web edition in Chromium.
     test) echo @package libgtest-dev tmux python3 python3-pyte python3-pil fonts-dejavu-core valgrind \
-      man-db groff-base lintian devscripts @web @windows ;;
+      man-db groff-base lintian devscripts git @web @windows ;;
     # npm builds the web bench's reference site, the edition drawn by xterm.js; the site itself
     # needs no npm.
     bench) echo @run libbenchmark-dev python3 python3-pyte time npm ;;
