@@ -1,41 +1,39 @@
 // The screen as text, for those who do not see the canvas: a list of its 25 rows for screen
-// readers, updated with each frame; the words of its rows set in readable type where the console
-// is too small to read, as paragraphs; and, each time the run waits for a key, the words of the rows that
-// changed since the last wait, said through a live region.
+// readers, updated with each frame; its words box by box (screen_boxes.mjs) set in readable type
+// where the console is too small to read; and, each time the run waits for a key, the words of
+// the boxes that changed since the last wait, said through a live region.
 
 import { ROWS } from './layout.mjs';
+import { screenBlocks } from './screen_boxes.mjs';
 
-// Box and block glyphs say nothing in words.
-export function rowWords(row) {
-  return row.replace(/[\u2500-\u259f\u25a0]/g, ' ').replace(/\s+/g, ' ').trim();
+// A table's rows as lines to be said, an empty cell said as such.
+function tableLines(table) {
+  return table.map((row) => row.map((cell) => cell || 'vacía').join(', '));
 }
 
-// The screen's words as paragraphs: rows with words one after another make one, a word cut at
-// a row's end with a hyphen joined again.
-export function paragraphs(rows) {
-  const found = [];
-  let open = false;
-  for (const words of rows.map(rowWords)) {
-    if (words === '') {
-      open = false;
-    } else if (!open) {
-      found.push(words);
-      open = true;
-    } else {
-      const last = found[found.length - 1];
-      const cut = /\p{L}-$/u.test(last) && /^\p{Ll}/u.test(words);
-      found[found.length - 1] = cut ? last.slice(0, -1) + words : `${last} ${words}`;
-    }
-  }
-  return found;
+function blockKey(block) {
+  return block.text ?? JSON.stringify(block.table);
 }
 
-// The rows that changed from `before` to `after`, in words, empty ones left out; nothing where
-// only a typed character's echo changed, which a screen reader's own key echo says.
+// The words of what changed from `before` to `after` (rows), box by box: the paragraphs and
+// tables of `after` that `before` did not have; nothing where only a typed character's echo
+// changed, which a screen reader's own key echo says.
 export function newWords(before, after, typedCharacter) {
   const changed = after.filter((row, i) => row !== before[i]);
   if (changed.length === 0 || (typedCharacter && changed.length === 1)) return null;
-  return changed.map(rowWords).filter((line) => line !== '');
+  const had = new Set(screenBlocks(before).map(blockKey));
+  const fresh = screenBlocks(after).filter((block) => !had.has(blockKey(block)));
+  if (fresh.length === 0) return null;
+  return fresh.flatMap((block) => (block.text === undefined ? tableLines(block.table) : [block.text]));
+}
+
+function tableElement(table) {
+  const element = document.createElement('table');
+  for (const row of table) {
+    const line = element.insertRow();
+    for (const cell of row) line.insertCell().textContent = cell;
+  }
+  return element;
 }
 
 export class ScreenText {
@@ -63,9 +61,10 @@ export class ScreenText {
     });
     if (!changed) return;  // the cursor alone moved
     this.rows = rows;
-    this.words.replaceChildren(...paragraphs(rows).map((line) => {
+    this.words.replaceChildren(...screenBlocks(rows).map((block) => {
+      if (block.table) return tableElement(block.table);
       const p = document.createElement('p');
-      p.textContent = line;
+      p.textContent = block.text;
       return p;
     }));
   }
