@@ -29,6 +29,7 @@ export class Display {
     this.cursor = [1, 1];  // 1-based column, row
     this.cell = null;      // {width, height, fontSize, baseline} in device pixels
     this.lit = true;
+    this.resting = false;  // the run is over: no cursor
     this.timer = null;
     this.steady = matchMedia('(prefers-reduced-motion: reduce)');
     this.steady.addEventListener('change', () => this.restartBlink());
@@ -54,7 +55,7 @@ export class Display {
     if (!this.cell) return;
     const oldRow = this.cursor[1];
     this.cursor = [column, row];
-    this.lit = true;
+    this.lit = !this.resting;
     for (let r = 0; r < ROWS; r++) {
       if (!before || r === oldRow - 1 || r === row - 1 || !sameRow(before, cells, r)) this.drawRow(r);
     }
@@ -119,8 +120,17 @@ export class Display {
   restartBlink() {
     clearInterval(this.timer);
     this.timer = null;
+    if (this.resting) return;
     this.setLit(true);
     if (!this.steady.matches) this.timer = setInterval(() => this.setLit(!this.lit), BLINK_MS);
+  }
+
+  // Once a run is over its cursor goes, as a program that has ended leaves none.
+  rest(resting) {
+    if (resting === this.resting) return;
+    this.resting = resting;
+    this.restartBlink();
+    if (resting) this.setLit(false);
   }
 
   setLit(lit) {
