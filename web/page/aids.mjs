@@ -45,6 +45,7 @@ export class VisitorAids {
     this.display.rest(over);
     help.hidden = over;
     ended.hidden = status.state !== 'ended';
+    document.body.classList.toggle('ended', status.state === 'ended');
     // The notice's buttons, once shown, into view wherever the console left them below it.
     if (status.state === 'ended') requestAnimationFrame(() => this.elements.controls.scrollIntoView({ block: 'nearest' }));
     if (status.state === 'waiting') this.setKind(waitKind(status.rows()));
