@@ -28,16 +28,17 @@ const frame = () => {
 };
 requestAnimationFrame(frame);
 """
-# The buttons shown at the notice, whether each is inside the viewport once the page has
-# brought it there, and whether any of the page scrolls to reach one.
+# The buttons shown at the notice and whether each is inside the viewport once the page has
+# brought it there; and where the console's top row (the notice's first) then is.
 BUTTONS = """
 const done = arguments[arguments.length - 1];
 requestAnimationFrame(() => requestAnimationFrame(() => {
   const v = window.visualViewport;
-  done(Array.from(document.querySelectorAll('#controls button:not([hidden])'), (b) => {
+  const buttons = Array.from(document.querySelectorAll('#controls button:not([hidden])'), (b) => {
     const r = b.getBoundingClientRect();
     return [b.id, r.top >= 0 && r.left >= 0 && r.bottom <= v.height + 0.5 && r.right <= v.width + 0.5];
-  }));
+  });
+  done({buttons, consoleTop: document.getElementById('console').getBoundingClientRect().top});
 }));
 """
 PAGE = re.compile(rb"/Type\s*/Page[^s]")
@@ -91,9 +92,12 @@ def test(site_dir, run_screens, work):
             with Browser(work, width, height, mobile=mobile) as page:
                 expect(page.open(site.url) == "waiting", "%s: the page did not start: %s" % (label, page.message()))
                 play_to_end(page, screens)
-                buttons = page.driver.execute_async_script(BUTTONS)
-                expect(buttons and all(seen for _, seen in buttons),
+                seen = page.driver.execute_async_script(BUTTONS)
+                buttons = seen["buttons"]
+                expect(buttons and all(inside for _, inside in buttons),
                        "%s: at the closing notice the buttons in view are %s" % (label, buttons))
+                expect(seen["consoleTop"] >= -0.5, "%s: the buttons were brought into view, the notice's first rows"
+                       " out of it (the console's top at %.0f px)" % (label, seen["consoleTop"]))
 
 
 if __name__ == "__main__":
