@@ -5,6 +5,7 @@
 import { READABLE_PX, chooseLayout, fitCell, roomFor } from './layout.mjs';
 
 const GAP = 8;  // the page's padding, as in page.css
+const SIDE_NOTE_PX = 96;  // the narrowest margin a note beside the console is set in
 
 export class Arrangement {
   constructor(display, metrics, elements) {
@@ -59,6 +60,9 @@ export class Arrangement {
     document.body.dataset.layout = layout;
     // Letters too small to read: the words are offered in readable type too.
     document.body.classList.toggle('small', cell.cssFont < READABLE_PX);
+    // Room beside the console for a line that says where those words are.
+    document.body.classList.toggle('margins', (seen.width - cell.cssWidth) / 2 >= SIDE_NOTE_PX);
+    main.style.setProperty('--console-width', `${cell.cssWidth}px`);
     canvas.style.width = `${cell.cssWidth}px`;
     canvas.style.height = `${cell.cssHeight}px`;
     const key = [cell.width, cell.height, cell.fontSize].join();
