@@ -4,46 +4,46 @@
 // where boxes stand side by side); a grid of equal cells is given as a table, empty cells kept;
 // a picture drawn with a letter (the title's diamond of x's) is left out.
 
-const WALL = /[\u2500-\u259f\u25a0]/u;
-
 export function isWall(character) {
-  return WALL.test(character);
+  const code = character.codePointAt(0);
+  return (code >= 0x2500 && code <= 0x259f) || code === 0x25a0;
 }
 
 // The stretches of cells not drawn with a box or block glyph, each {cells: [[row, column]...],
-// top, bottom, left, right}, cells sorted by row and column; rows as strings, 0-based cells.
-export function regions(rows) {
-  const grid = rows.map((row) => Array.from(row));
-  const seen = grid.map((row) => row.map(() => false));
+// top, bottom, left, right}, cells in row order; `grid` holds each row's characters, 0-based.
+export function regions(grid) {
+  const width = Math.max(...grid.map((row) => row.length));
+  const owner = new Int32Array(grid.length * width).fill(-1);
+  const open = (r, c) => c >= 0 && c < grid[r].length && owner[r * width + c] === -1 && !isWall(grid[r][c]);
   const found = [];
-  grid.forEach((row, r) => row.forEach((character, c) => {
-    if (seen[r][c] || isWall(character)) return;
-    found.push(flood(grid, seen, r, c));
+  grid.forEach((row, r) => row.forEach((_, c) => {
+    if (!open(r, c)) return;
+    const id = found.length;
+    found.push({ cells: [], top: r, bottom: r, left: c, right: c });
+    owner[r * width + c] = id;
+    const stack = [r, c];
+    while (stack.length > 0) {
+      const y = stack[stack.length - 2];
+      const x = stack.pop();
+      stack.pop();
+      for (const [ny, nx] of [[y - 1, x], [y + 1, x], [y, x - 1], [y, x + 1]]) {
+        if (ny < 0 || ny >= grid.length || !open(ny, nx)) continue;
+        owner[ny * width + nx] = id;
+        stack.push(ny, nx);
+      }
+    }
+  }));
+  // Each region's cells, gathered in row order.
+  grid.forEach((row, r) => row.forEach((_, c) => {
+    const id = owner[r * width + c];
+    if (id < 0) return;
+    const region = found[id];
+    region.cells.push([r, c]);
+    region.bottom = r;
+    region.left = Math.min(region.left, c);
+    region.right = Math.max(region.right, c);
   }));
   return found;
-}
-
-function flood(grid, seen, row, column) {
-  const cells = [];
-  const stack = [[row, column]];
-  seen[row][column] = true;
-  while (stack.length > 0) {
-    const [r, c] = stack.pop();
-    cells.push([r, c]);
-    for (const [nr, nc] of [[r - 1, c], [r + 1, c], [r, c - 1], [r, c + 1]]) {
-      const character = grid[nr]?.[nc];
-      if (character === undefined || seen[nr][nc] || isWall(character)) continue;
-      seen[nr][nc] = true;
-      stack.push([nr, nc]);
-    }
-  }
-  cells.sort((a, b) => a[0] - b[0] || a[1] - b[1]);
-  const rowsOf = cells.map(([r]) => r);
-  const columnsOf = cells.map(([, c]) => c);
-  return {
-    cells, top: rowsOf[0], bottom: rowsOf[rowsOf.length - 1],
-    left: Math.min(...columnsOf), right: Math.max(...columnsOf),
-  };
 }
 
 // Blanks in a row collapse; box and block glyphs say nothing in words.
@@ -172,7 +172,7 @@ function tableUnit(grid, rows) {
 // cells' words, '' for an empty cell).
 export function screenBlocks(rows) {
   const grid = rows.map((row) => Array.from(row));
-  const found = regions(rows);
+  const found = regions(grid);
   const { grids, used } = findGrids(found);
   const units = [
     ...found.filter((region) => !used.has(region)).map((region) => textUnit(grid, region)).filter(Boolean),

@@ -15,14 +15,19 @@ function blockKey(block) {
   return block.text ?? JSON.stringify(block.table);
 }
 
-// The words of what changed from `before` to `after` (rows), box by box: the paragraphs and
-// tables of `after` that `before` did not have; nothing where only a typed character's echo
-// changed, which a screen reader's own key echo says.
+// A screen's rows and its words box by box, worked out once.
+export function screenOf(rows) {
+  return { rows, blocks: screenBlocks(rows) };
+}
+
+// The words of what changed from screen `before` to `after` (screenOf), box by box: the
+// paragraphs and tables of `after` that `before` did not have; nothing where only a typed
+// character's echo changed, which a screen reader's own key echo says.
 export function newWords(before, after, typedCharacter) {
-  const changed = after.filter((row, i) => row !== before[i]);
+  const changed = after.rows.filter((row, i) => row !== before.rows[i]);
   if (changed.length === 0 || (typedCharacter && changed.length === 1)) return null;
-  const had = new Set(screenBlocks(before).map(blockKey));
-  const fresh = screenBlocks(after).filter((block) => !had.has(blockKey(block)));
+  const had = new Set(before.blocks.map(blockKey));
+  const fresh = after.blocks.filter((block) => !had.has(blockKey(block)));
   if (fresh.length === 0) return null;
   return fresh.flatMap((block) => (block.text === undefined ? tableLines(block.table) : [block.text]));
 }
@@ -46,22 +51,22 @@ export class ScreenText {
     }
     this.words = words;
     this.spoken = spoken;
-    this.rows = [];
-    this.said = [];
+    this.screen = screenOf([]);
+    this.said = this.screen;
   }
 
   // With every frame, in the same task as the canvas.
   update(rows) {
     let changed = false;
     rows.forEach((row, i) => {
-      if (row === this.rows[i]) return;
+      if (row === this.screen.rows[i]) return;
       changed = true;
       // No-break spaces keep the columns, which the accessibility tree would collapse.
       this.items[i].textContent = row.trimEnd().replace(/ /g, '\u00a0');
     });
     if (!changed) return;  // the cursor alone moved
-    this.rows = rows;
-    this.words.replaceChildren(...screenBlocks(rows).map((block) => {
+    this.screen = screenOf(rows);
+    this.words.replaceChildren(...this.screen.blocks.map((block) => {
       if (block.table) return tableElement(block.table);
       const p = document.createElement('p');
       p.textContent = block.text;
@@ -70,8 +75,8 @@ export class ScreenText {
   }
 
   announce(typedCharacter) {
-    const words = newWords(this.said, this.rows, typedCharacter);
-    this.said = this.rows;
+    const words = newWords(this.said, this.screen, typedCharacter);
+    this.said = this.screen;
     if (words !== null) this.spoken.textContent = words.join('\n');
   }
 }

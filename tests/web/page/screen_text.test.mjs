@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { newWords } from '../../../web/page/screen_text.mjs';
+import { newWords, screenOf } from '../../../web/page/screen_text.mjs';
 
 test('a new screen says its new boxes\' words; a typed character\'s echo alone says nothing', () => {
   const before = ['╔══════╗', '║TITULO║', '╚══════╝', 'NOMBRE = '];
@@ -14,5 +14,7 @@ test('a new screen says its new boxes\' words; a typed character\'s echo alone s
     [['╔══════╗', '║OTRO  ║', '╚══════╝', 'NOMBRE = '], false, ['OTRO']],
     [['╔═══╦═══╗', '║ 1 ║   ║', '╠═══╬═══╣', '║   ║ 4 ║', '╚═══╩═══╝'], false, ['1, vacía', 'vacía, 4']],
   ];
-  for (const [after, typed, said] of cases) assert.deepEqual(newWords(before, after, typed), said, `${after.join('/')} ${typed}`);
+  for (const [after, typed, said] of cases) {
+    assert.deepEqual(newWords(screenOf(before), screenOf(after), typed), said, `${after.join('/')} ${typed}`);
+  }
 });
