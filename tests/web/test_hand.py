@@ -35,13 +35,19 @@ def look(page, element_id):
     return page.driver.execute_async_script(LOOK, element_id)
 
 
-def tap(page, element_id):
-    """A finger's tap in the middle of the element; the run's state after it has taken it in."""
+def touch(page, element_id, down=0.5):
+    """A finger's tap across the element's middle, `down` its height from the top; its events
+    handled when this returns."""
     x0, y0, x1, y1 = look(page, element_id)["box"]
-    before = page.waits()
     for kind in ("touchStart", "touchEnd"):
-        points = [{"x": (x0 + x1) / 2, "y": (y0 + y1) / 2}] if kind == "touchStart" else []
+        points = [{"x": (x0 + x1) / 2, "y": y0 + (y1 - y0) * down}] if kind == "touchStart" else []
         page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+
+def tap(page, element_id):
+    """A tap, and the run's state once it has taken it in."""
+    before = page.waits()
+    touch(page, element_id)
     return page.settle(before)
 
 
@@ -69,6 +75,11 @@ def check_taps(site, work, screens, answer):
                    % (label, index + 1, answers["shown"]))
             if index == question:
                 expect(answers["inside"], "%s: the answers are out of view" % label)
+                # A tap beside the buttons answers nothing: the answer is the visitor's choice.
+                waits = page.waits()
+                touch(page, "console", 0.15)
+                expect(page.state() == "waiting" and page.waits() == waits, "%s: a tap on the console answered the"
+                       " question" % label)
                 button = "yes" if answer == "S" else "no"
                 page.js("document.querySelector('#answers [data-key=%s]').id = '%s'" % (answer, button))
                 state = tap(page, button)
