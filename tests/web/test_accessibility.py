@@ -65,8 +65,10 @@ def test(site_dir, run_screens, work):
         expect(("textbox", "Teclado de la consola", None) in nodes, "the keyboard has no Spanish name")
         check_rows(page, screens[0], "title screen")
         said = page.js("return document.getElementById('spoken').textContent")
-        expect("Este programa calcula la numerología completa" in said and "═" not in said and "█" not in said,
-               "the live region says %r for the title screen" % said)
+        lines = said.split("\n")
+        expect("La distribución de este programa es gratuita." in lines and "═" not in said and "█" not in said
+               and not any(line.startswith("x") for line in lines),
+               "the live region says %r for the title screen, not its boxes one by one" % said)
         expect(spoken(tree(page)), "no polite live region in the tree")
 
         page.send("x")
@@ -82,6 +84,10 @@ def test(site_dir, run_screens, work):
         state = "waiting"
         for index in range(3, len(screens) - 1):
             check_rows(page, screens[index], "screen %d" % (index + 1))
+            if "CUADRADO DE MAGICO SATURNO" in screens[index][2]:
+                said = page.js("return document.getElementById('spoken').textContent").split("\n")
+                expect(["1, vacía, 3", "vacía, 5, vacía", "7, 8, 9"] == said[1:4],
+                       "the live region says %r for the Saturn square, not its grid row by row" % said)
             state = page.send("S" if index == question else " ")
         expect(state == "ended", "the run did not end (state %s)" % state)
         check_rows(page, screens[-1], "closing screen")

@@ -36,9 +36,14 @@ def measure(page):
 
 
 def letters(texts):
-    """Every character but blanks, hyphens and box and block glyphs, in order: what the words
-    below the console must hold of the rows, however they are set in paragraphs."""
-    return "".join(c for text in texts for c in text if not (c.isspace() or c == "-" or "\u2500" <= c <= "\u25a0"))
+    """Every letter and digit, sorted: what the words below the console must hold of the rows,
+    however they are set in paragraphs and in whatever order the boxes are read; the title's
+    diamond of x's is a picture, which they leave out."""
+    found = sorted(c for text in texts for c in text if c.isalnum())
+    if any("xxxxxxx" in text for text in texts):
+        for _ in range(25):
+            found.remove("x")
+    return found
 
 
 def check_in_view(m, label):

@@ -2,9 +2,10 @@
 // arrangement the page takes, worked out again when the viewport changes (a resize, the phone's
 // keyboard, a turn). Browser zoom is kept: zoomed, the console keeps the CSS size it had
 // unzoomed in a window of that size, so zooming in enlarges it as it does the rest of the page.
-import { chooseLayout, fitCell, roomFor } from './layout.mjs';
+import { READABLE_PX, chooseLayout, fitCell, roomFor } from './layout.mjs';
 
 const GAP = 8;  // the page's padding, as in page.css
+const SIDE_NOTE_PX = 96;  // the narrowest margin a note beside the console is set in
 
 export class Arrangement {
   constructor(display, metrics, elements) {
@@ -17,6 +18,7 @@ export class Arrangement {
     this.pending = false;
     const later = () => this.schedule();
     addEventListener('resize', later);
+    addEventListener('vidorazowait', later);
     window.visualViewport?.addEventListener('resize', later);
     this.update();
   }
@@ -38,28 +40,29 @@ export class Arrangement {
   }
 
   update() {
-    const { main, canvas, lines } = this.elements;
+    const { main, canvas } = this.elements;
     const ratio = devicePixelRatio;
     const seen = this.viewport();
     main.style.height = `${seen.height}px`;
     const device = [seen.width * ratio, seen.height * ratio];
+    const typing = ['name', 'date'].includes(document.body.dataset.wait);
     // Zoomed, a CSS pixel's rounding may move the viewport's device size by a pixel or so.
-    const near = ([size]) => size.every((side, i) => Math.abs(side - device[i]) <= ratio);
-    let chosen = ratio === this.baseRatio ? null : this.unzoomed.find(near)?.[1];
+    const near = ([size, typed]) => typed === typing && size.every((side, i) => Math.abs(side - device[i]) <= ratio);
+    let chosen = ratio === this.baseRatio ? null : this.unzoomed.find(near)?.[2];
     if (!chosen) {
       // The viewport as it would be unzoomed, where no size for it was seen.
       const zoom = ratio / this.baseRatio;
-      const viewport = { width: seen.width * zoom, height: seen.height * zoom };
-      document.body.dataset.layout = 'desk';
-      const lineHeight = lines.offsetHeight;
-      const room = (layout) => roomFor(layout, viewport, lineHeight, GAP);
-      const layout = chooseLayout(viewport, fitCell(room('desk'), this.metrics, this.baseRatio));
-      chosen = { layout, room: room(layout) };
-      if (ratio === this.baseRatio && !this.unzoomed.some(near)) this.unzoomed.push([device, chosen]);
+      chosen = this.choose({ width: seen.width * zoom, height: seen.height * zoom }, typing);
+      if (ratio === this.baseRatio && !this.unzoomed.some(near)) this.unzoomed.push([device, typing, chosen]);
     }
     const { layout } = chosen;
     const cell = fitCell(chosen.room, this.metrics, ratio);
     document.body.dataset.layout = layout;
+    // Letters too small to read: the words are offered in readable type too.
+    document.body.classList.toggle('small', cell.cssFont < READABLE_PX);
+    // Room beside the console for a line that says where those words are.
+    document.body.classList.toggle('margins', (seen.width - cell.cssWidth) / 2 >= SIDE_NOTE_PX);
+    main.style.setProperty('--console-width', `${cell.cssWidth}px`);
     canvas.style.width = `${cell.cssWidth}px`;
     canvas.style.height = `${cell.cssHeight}px`;
     const key = [cell.width, cell.height, cell.fontSize].join();
@@ -67,5 +70,19 @@ export class Arrangement {
       this.last = key;
       this.display.setCell(cell);
     }
+  }
+
+  // The layout for an unzoomed viewport, and the room it gives the console.
+  choose(viewport, typing) {
+    const { lines, entry } = this.elements;
+    document.body.dataset.layout = 'desk';
+    const lineHeight = lines.offsetHeight;
+    document.body.dataset.layout = 'upright';
+    document.body.classList.add('small');
+    const entryHeight = typing ? entry.offsetHeight : 0;
+    const room = (layout) => roomFor(layout, viewport, lineHeight, GAP, entryHeight);
+    const fit = (layout) => fitCell(room(layout), this.metrics, this.baseRatio);
+    const layout = chooseLayout(viewport, fit('desk'), typing, fit('sideways'));
+    return { layout, room: room(layout) };
   }
 }

@@ -24,6 +24,7 @@ export class Display {
     this.cursor = [1, 1];  // 1-based column, row
     this.cell = null;      // {width, height, fontSize, baseline} in device pixels
     this.lit = true;
+    this.resting = false;  // the run is over: no cursor
     this.timer = null;
     this.steady = matchMedia('(prefers-reduced-motion: reduce)');
     this.steady.addEventListener('change', () => this.restartBlink());
@@ -50,7 +51,7 @@ export class Display {
     const oldRow = this.cursor[1];
     this.cursor = [column, row];
     if (!this.cell) return;
-    this.lit = true;
+    this.lit = !this.resting;
     const rows = new Set([oldRow - 1, row - 1]);
     for (const [r] of changed) rows.add(r);
     for (const r of rows) this.drawRow(r);
@@ -116,8 +117,17 @@ export class Display {
   restartBlink() {
     clearInterval(this.timer);
     this.timer = null;
+    if (this.resting) return;
     this.setLit(true);
     if (!this.steady.matches) this.timer = setInterval(() => this.setLit(!this.lit), BLINK_MS);
+  }
+
+  // Once a run is over its cursor goes, as a program that has ended leaves none.
+  rest(resting) {
+    if (resting === this.resting) return;
+    this.resting = resting;
+    this.restartBlink();
+    if (resting) this.setLit(false);
   }
 
   setLit(lit) {

@@ -41,19 +41,24 @@ export function fitCell(room, metrics, ratio) {
 }
 
 // The layout for a viewport (CSS pixels) given the console's fit in the room beside the page's
-// lines ('desk'): 'upright' or 'sideways' where that fit is too small to read.
-export function chooseLayout(viewport, deskFit) {
+// lines ('desk'): 'upright' or 'sideways' where that fit is too small to read. While a line is
+// typed (`typing`) and even the sideways fit is too small (a phone's keyboard leaves a strip wider
+// than tall), the console takes the width as upright, and what is typed is repeated under it.
+export function chooseLayout(viewport, deskFit, typing = false, sidewaysFit = null) {
   const upright = viewport.height > viewport.width;
   if (upright && deskFit.cssFont < READABLE_PX) return 'upright';
-  if (!upright && deskFit.cssRow < SIDEWAYS_ROW_PX) return 'sideways';
+  if (!upright && deskFit.cssRow < SIDEWAYS_ROW_PX) {
+    return typing && sidewaysFit && sidewaysFit.cssFont < READABLE_PX ? 'upright' : 'sideways';
+  }
   return 'desk';
 }
 
 // The room each layout gives the console: `lines` is the height of the lines under it, `gap`
-// the page's padding and gaps.
-export function roomFor(layout, viewport, lines, gap) {
+// the page's padding and gaps, `entry` the height of the typed line repeated under an upright
+// console.
+export function roomFor(layout, viewport, lines, gap, entry = 0) {
   const width = viewport.width - 2 * gap;
-  if (layout === 'upright') return { width, height: viewport.height * 0.6 };
+  if (layout === 'upright') return { width, height: Math.min(viewport.height * 0.6, viewport.height - 3 * gap - entry) };
   if (layout === 'sideways') return { width, height: viewport.height - 2 * gap };
   return { width, height: viewport.height - 3 * gap - lines };
 }

@@ -1,5 +1,6 @@
 // The page: loads the program and the console font, draws the 80x25 console as large as the
 // window allows, passes the keyboard to the run, and offers another run at its end.
+import { VisitorAids } from './aids.mjs';
 import { Arrangement } from './arrange.mjs';
 import { CoupleRun } from './couple.mjs';
 import { Display, FONT_FAMILY } from './display.mjs';
@@ -61,11 +62,18 @@ async function start() {
   });
   status.rows = () => display.rows();
   status.cursor = () => [...display.cursor];
-  // Keys typed from here on wait for the run, while the rest loads.
-  new KeyboardInput(keys, (entry, at) => {
+  // The one way a key reaches the run: typed (an entry as recordsFor takes it), or a tap or an
+  // answer's button standing for a typed character.
+  const handKey = (entry, at) => {
     side.send(entry, status.state === 'loading' ? null : at);
     window.dispatchEvent(new CustomEvent('vidorazokeys', { detail: entry }));
-  });
+  };
+  // Keys typed from here on wait for the run, while the rest loads.
+  new KeyboardInput(keys, handKey);
+  new VisitorAids({
+    screen: $('screen'), keys, answers: $('answers'), entry: $('entry'), uncounted: $('uncounted'),
+    help: $('help'), ended: $('finished'), controls: $('controls'),
+  }, display, (text, at) => handKey({ text, pasted: false }, at));
   watchFocus();
   keys.focus();
   announceKeyboard();
@@ -78,7 +86,9 @@ async function start() {
     compiled.catch(() => {});  // awaited below; should the font fail first, not an unhandled rejection
     await font;
     const metrics = measureFont($('console').getContext('2d'), FONT_FAMILY);
-    new Arrangement(display, metrics, { main: document.querySelector('main'), canvas: $('console'), lines: $('below') });
+    new Arrangement(display, metrics, {
+      main: document.querySelector('main'), canvas: $('console'), lines: $('below'), entry: $('entry'),
+    });
     program = await compiled;
   } catch (error) {
     if (error instanceof LoadFailure) fail(error.template, error.message);

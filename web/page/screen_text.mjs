@@ -1,41 +1,44 @@
 // The screen as text, for those who do not see the canvas: a list of its 25 rows for screen
-// readers, updated with each frame; the words of its rows set in readable type where the console
-// is too small to read, as paragraphs; and, each time the run waits for a key, the words of the rows that
-// changed since the last wait, said through a live region.
+// readers, updated with each frame; its words box by box (screen_boxes.mjs) set in readable type
+// where the console is too small to read; and, each time the run waits for a key, the words of
+// the boxes that changed since the last wait, said through a live region.
 
 import { ROWS } from './layout.mjs';
+import { screenBlocks } from './screen_boxes.mjs';
 
-// Box and block glyphs say nothing in words.
-export function rowWords(row) {
-  return row.replace(/[\u2500-\u259f\u25a0]/g, ' ').replace(/\s+/g, ' ').trim();
+// A table's rows as lines to be said, an empty cell said as such.
+function tableLines(table) {
+  return table.map((row) => row.map((cell) => cell || 'vacía').join(', '));
 }
 
-// The screen's words as paragraphs: rows with words one after another make one, a word cut at
-// a row's end with a hyphen joined again.
-export function paragraphs(rows) {
-  const found = [];
-  let open = false;
-  for (const words of rows.map(rowWords)) {
-    if (words === '') {
-      open = false;
-    } else if (!open) {
-      found.push(words);
-      open = true;
-    } else {
-      const last = found[found.length - 1];
-      const cut = /\p{L}-$/u.test(last) && /^\p{Ll}/u.test(words);
-      found[found.length - 1] = cut ? last.slice(0, -1) + words : `${last} ${words}`;
-    }
-  }
-  return found;
+function blockKey(block) {
+  return block.text ?? JSON.stringify(block.table);
 }
 
-// The rows that changed from `before` to `after`, in words, empty ones left out; nothing where
-// only a typed character's echo changed, which a screen reader's own key echo says.
+// A screen's rows and its words box by box, worked out once.
+export function screenOf(rows) {
+  return { rows, blocks: screenBlocks(rows) };
+}
+
+// The words of what changed from screen `before` to `after` (screenOf), box by box: the
+// paragraphs and tables of `after` that `before` did not have; nothing where only a typed
+// character's echo changed, which a screen reader's own key echo says.
 export function newWords(before, after, typedCharacter) {
-  const changed = after.filter((row, i) => row !== before[i]);
+  const changed = after.rows.filter((row, i) => row !== before.rows[i]);
   if (changed.length === 0 || (typedCharacter && changed.length === 1)) return null;
-  return changed.map(rowWords).filter((line) => line !== '');
+  const had = new Set(before.blocks.map(blockKey));
+  const fresh = after.blocks.filter((block) => !had.has(blockKey(block)));
+  if (fresh.length === 0) return null;
+  return fresh.flatMap((block) => (block.text === undefined ? tableLines(block.table) : [block.text]));
+}
+
+function tableElement(table) {
+  const element = document.createElement('table');
+  for (const row of table) {
+    const line = element.insertRow();
+    for (const cell of row) line.insertCell().textContent = cell;
+  }
+  return element;
 }
 
 export class ScreenText {
@@ -48,31 +51,32 @@ export class ScreenText {
     }
     this.words = words;
     this.spoken = spoken;
-    this.rows = [];
-    this.said = [];
+    this.screen = screenOf([]);
+    this.said = this.screen;
   }
 
   // With every frame, in the same task as the canvas.
   update(rows) {
     let changed = false;
     rows.forEach((row, i) => {
-      if (row === this.rows[i]) return;
+      if (row === this.screen.rows[i]) return;
       changed = true;
       // No-break spaces keep the columns, which the accessibility tree would collapse.
       this.items[i].textContent = row.trimEnd().replace(/ /g, '\u00a0');
     });
     if (!changed) return;  // the cursor alone moved
-    this.rows = rows;
-    this.words.replaceChildren(...paragraphs(rows).map((line) => {
+    this.screen = screenOf(rows);
+    this.words.replaceChildren(...this.screen.blocks.map((block) => {
+      if (block.table) return tableElement(block.table);
       const p = document.createElement('p');
-      p.textContent = line;
+      p.textContent = block.text;
       return p;
     }));
   }
 
   announce(typedCharacter) {
-    const words = newWords(this.said, this.rows, typedCharacter);
-    this.said = this.rows;
+    const words = newWords(this.said, this.screen, typedCharacter);
+    this.said = this.screen;
     if (words !== null) this.spoken.textContent = words.join('\n');
   }
 }

@@ -45,3 +45,21 @@ test('each viewport takes the layout in which the console\'s words can be read',
   const sideways = fitCell(roomFor('sideways', { width: 844, height: 390 }, lines, 8), MONO, 3);
   assert.ok(sideways.cssRow >= 13, JSON.stringify(sideways));
 });
+
+test('while a line is typed, a strip the keyboard leaves wider than tall keeps the console upright', () => {
+  const lines = 90;
+  const entry = 53;
+  const cases = [
+    // viewport, typing, layout
+    [{ width: 360, height: 300 }, true, 'upright'], [{ width: 390, height: 400 }, true, 'upright'],
+    [{ width: 360, height: 300 }, false, 'sideways'], [{ width: 844, height: 390 }, true, 'sideways'],
+    [{ width: 1280, height: 757 }, true, 'desk'],
+  ];
+  for (const [viewport, typing, layout] of cases) {
+    const fit = (name) => fitCell(roomFor(name, viewport, lines, 8, typing ? entry : 0), MONO, 3);
+    assert.equal(chooseLayout(viewport, fit('desk'), typing, fit('sideways')), layout, `${JSON.stringify(viewport)} ${typing}`);
+    // Upright, the console and the typed line under it fit the height together.
+    const upright = fit('upright');
+    if (layout === 'upright') assert.ok(upright.cssHeight + entry + 3 * 8 <= viewport.height, JSON.stringify(upright));
+  }
+});

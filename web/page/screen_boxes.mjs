@@ -1,0 +1,182 @@
+// The screen's words box by box, as the screen itself draws them with its frame lines and blocks:
+// each stretch of cells that those glyphs enclose is read on its own, its rows joined into
+// paragraphs; the stretches follow each other in reading order (top to bottom, and left to right
+// where boxes stand side by side); a grid of equal cells is given as a table, empty cells kept;
+// a picture drawn with a letter (the title's diamond of x's) is left out.
+
+export function isWall(character) {
+  const code = character.codePointAt(0);
+  return (code >= 0x2500 && code <= 0x259f) || code === 0x25a0;
+}
+
+// The stretches of cells not drawn with a box or block glyph, each {cells: [[row, column]...],
+// top, bottom, left, right}, cells in row order; `grid` holds each row's characters, 0-based.
+export function regions(grid) {
+  const width = Math.max(...grid.map((row) => row.length));
+  const owner = new Int32Array(grid.length * width).fill(-1);
+  const open = (r, c) => c >= 0 && c < grid[r].length && owner[r * width + c] === -1 && !isWall(grid[r][c]);
+  const found = [];
+  grid.forEach((row, r) => row.forEach((_, c) => {
+    if (!open(r, c)) return;
+    const id = found.length;
+    found.push({ cells: [], top: r, bottom: r, left: c, right: c });
+    owner[r * width + c] = id;
+    const stack = [r, c];
+    while (stack.length > 0) {
+      const y = stack[stack.length - 2];
+      const x = stack.pop();
+      stack.pop();
+      for (const [ny, nx] of [[y - 1, x], [y + 1, x], [y, x - 1], [y, x + 1]]) {
+        if (ny < 0 || ny >= grid.length || !open(ny, nx)) continue;
+        owner[ny * width + nx] = id;
+        stack.push(ny, nx);
+      }
+    }
+  }));
+  // Each region's cells, gathered in row order.
+  grid.forEach((row, r) => row.forEach((_, c) => {
+    const id = owner[r * width + c];
+    if (id < 0) return;
+    const region = found[id];
+    region.cells.push([r, c]);
+    region.bottom = r;
+    region.left = Math.min(region.left, c);
+    region.right = Math.max(region.right, c);
+  }));
+  return found;
+}
+
+// Blanks in a row collapse; box and block glyphs say nothing in words.
+export function rowWords(row) {
+  return row.replace(/[\u2500-\u259f\u25a0]/gu, ' ').replace(/\s+/gu, ' ').trim();
+}
+
+// A region's rows as text: its own cells of each row, left to right, with a blank where other
+// cells come between.
+function regionRows(grid, region) {
+  const lines = [];
+  let last = null;
+  for (const [r, c] of region.cells) {
+    const i = r - region.top;
+    lines[i] ??= '';
+    if (last && last[0] === r && last[1] !== c - 1) lines[i] += ' ';
+    lines[i] += grid[r][c];
+    last = [r, c];
+  }
+  return Array.from(lines, (line) => rowWords(line ?? ''));
+}
+
+// Rows with words one after another make a paragraph, a word cut with a hyphen at a row's end
+// joined again (a lower-case letter goes on from it on the next row).
+export function joinRows(lines) {
+  const found = [];
+  let open = false;
+  for (const words of lines) {
+    if (words === '') {
+      open = false;
+    } else if (!open) {
+      found.push(words);
+      open = true;
+    } else {
+      const last = found[found.length - 1];
+      const cut = /\p{L}-$/u.test(last) && /^\p{Ll}/u.test(words);
+      found[found.length - 1] = cut ? last.slice(0, -1) + words : `${last} ${words}`;
+    }
+  }
+  return found;
+}
+
+// A paragraph of one letter over and over, in rows of it: a picture, not words.
+export function isPicture(paragraph) {
+  return /^(\p{L})(?:\1| )*$/u.test(paragraph) && paragraph.replace(/ /g, '').length >= 3;
+}
+
+function isRectangle(region) {
+  return region.cells.length === (region.bottom - region.top + 1) * (region.right - region.left + 1);
+}
+
+// Grids of at least 2 by 2 rectangular regions of one size, a wall's width apart: each a list of
+// rows of regions.
+function findGrids(found) {
+  const rectangles = found.filter(isRectangle);
+  const at = new Map(rectangles.map((region) => [`${region.top},${region.left}`, region]));
+  const alike = (a, b) => b && b.bottom - b.top === a.bottom - a.top && b.right - b.left === a.right - a.left;
+  const rowFrom = (first) => {
+    const row = [first];
+    for (let next = at.get(`${first.top},${first.right + 2}`); alike(first, next); next = at.get(`${next.top},${next.right + 2}`)) {
+      row.push(next);
+    }
+    return row;
+  };
+  const grids = [];
+  const used = new Set();
+  for (const first of rectangles) {
+    if (used.has(first)) continue;
+    const rows = [rowFrom(first)];
+    for (;;) {
+      const last = rows[rows.length - 1];
+      const below = at.get(`${last[0].bottom + 2},${first.left}`);
+      if (!alike(first, below)) break;
+      const row = rowFrom(below);
+      if (row.length < rows[0].length) break;
+      rows.push(row.slice(0, rows[0].length));
+    }
+    if (rows.length < 2 || rows[0].length < 2) continue;
+    rows.flat().forEach((region) => used.add(region));
+    grids.push(rows);
+  }
+  return { grids, used };
+}
+
+function extent(units) {
+  return {
+    top: Math.min(...units.map((u) => u.top)), bottom: Math.max(...units.map((u) => u.bottom)),
+    left: Math.min(...units.map((u) => u.left)), right: Math.max(...units.map((u) => u.right)),
+  };
+}
+
+// Reading order: split where a row, or failing that a column, separates the boxes, and read each
+// side in turn; boxes that no line separates are read top to bottom.
+function readingOrder(units) {
+  if (units.length <= 1) return units;
+  for (const [start, end] of [['top', 'bottom'], ['left', 'right']]) {
+    const sorted = [...units].sort((a, b) => a[start] - b[start] || a[end] - b[end]);
+    let reach = sorted[0][end];
+    for (let i = 1; i < sorted.length; i++) {
+      if (sorted[i][start] > reach) return [...readingOrder(sorted.slice(0, i)), ...readingOrder(sorted.slice(i))];
+      reach = Math.max(reach, sorted[i][end]);
+    }
+  }
+  return [...units].sort((a, b) => a.top - b.top || a.left - b.left);
+}
+
+// The words of the region's rows that hold them, and where they lie.
+function textUnit(grid, region) {
+  const lines = regionRows(grid, region);
+  const written = lines.map((line, i) => (line === '' ? null : region.top + i)).filter((r) => r !== null);
+  const paragraphs = joinRows(lines).filter((p) => !isPicture(p));
+  if (paragraphs.length === 0) return null;
+  const columns = region.cells.filter(([r, c]) => grid[r][c].trim() !== '').map(([, c]) => c);
+  return {
+    blocks: paragraphs.map((text) => ({ text })),
+    top: written[0], bottom: written[written.length - 1], left: Math.min(...columns), right: Math.max(...columns),
+  };
+}
+
+function tableUnit(grid, rows) {
+  const table = rows.map((row) => row.map((region) => joinRows(regionRows(grid, region)).join(' ')));
+  return { blocks: [{ table }], ...extent(rows.flat()) };
+}
+
+// The screen's words in reading order: a list of {text} paragraphs and {table} grids (rows of
+// cells' words, '' for an empty cell).
+export function screenBlocks(rows) {
+  const grid = rows.map((row) => Array.from(row));
+  const found = regions(grid);
+  const { grids, used } = findGrids(found);
+  const units = [
+    ...found.filter((region) => !used.has(region)).map((region) => textUnit(grid, region)).filter(Boolean),
+    ...grids.map((rowsOfGrid) => tableUnit(grid, rowsOfGrid)),
+  ];
+  return readingOrder(units).flatMap((unit) => unit.blocks);
+}
