@@ -283,8 +283,16 @@ def screen_image(page):
     """The console as drawn, cut from a screenshot at device resolution (a PIL image)."""
     from PIL import Image
 
+    # The page may still be moving the console (a scroll into view at the end of a run): the
+    # screenshot counts only if the console stood in the same place before and after it.
     rect = page.screen_rect()
-    image = Image.open(io.BytesIO(page.screenshot_png())).convert("RGB")
+    while True:
+        png = page.screenshot_png()
+        after = page.screen_rect()
+        if after == rect:
+            break
+        rect = after
+    image = Image.open(io.BytesIO(png)).convert("RGB")
     ratio = rect["ratio"]
     box = [round(v * ratio) for v in (rect["left"], rect["top"], rect["left"] + rect["width"], rect["top"] + rect["height"])]
     return image.crop(box)
