@@ -127,12 +127,13 @@ class Closing:
 
 
 class Site(Closing):
-    """The site served on 127.0.0.1 from `folder` until closed. Requests for the files named in
+    """The site served on 127.0.0.1 from `folder` until closed, by `handler` (a host of another
+    kind: a serve.SiteHandler that answers otherwise). Requests for the files named in
     `held` are answered only after release(), and not at all once it is closed. `port` 0 is any
     free one; another site on a closed one's port is the same origin again."""
 
-    def __init__(self, folder, held=(), port=0):
-        self.server = serve.make_server(folder, port, quiet=True)
+    def __init__(self, folder, held=(), port=0, handler=serve.SiteHandler):
+        self.server = serve.make_server(folder, port, quiet=True, handler_base=handler)
         self.gate = threading.Event()
         self.closed = False
         if held:
@@ -232,7 +233,8 @@ class Browser(Closing):
         return self.js(ROWS_SCRIPT)
 
     def message(self):
-        return self.js("return document.getElementById('message').textContent")
+        # A browser's own error page has no message of ours: its address says what failed.
+        return self.js("const m = document.getElementById('message'); return m ? m.textContent : location.href")
 
     def send(self, *keys):
         """Types `keys` (text or selenium Keys) into the focused element and waits for the run
