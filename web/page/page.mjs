@@ -12,8 +12,10 @@ import { KeptReading } from './reading.mjs';
 import { ScreenText } from './screen_text.mjs';
 import { announceKeyboard, setState, status } from './status.mjs';
 
-// The static page's own message that the script never started is not wanted now.
+// The static page's own message that the script never started is not wanted now: hidden here
+// too, since only the stylesheet would hide it, and the stylesheet may not have come.
 document.documentElement.classList.add('started');
+document.getElementById('stalled').hidden = true;
 window.vidorazo = status;
 
 // What vidorazo_run returns for a run the page stopped (web/main.cpp).
