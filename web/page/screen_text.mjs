@@ -49,6 +49,7 @@ export class ScreenText {
     this.words = words;
     this.spoken = spoken;
     this.rows = [];
+    this.lines = null;  // the readable words shown, a paragraph a line
     this.said = [];
   }
 
@@ -63,7 +64,10 @@ export class ScreenText {
     });
     if (!changed) return;  // the cursor alone moved
     this.rows = rows;
-    this.words.replaceChildren(...paragraphs(rows).map((line) => {
+    const lines = paragraphs(rows);
+    if (lines.join('\n') === this.lines) return;  // only a box or a blank changed
+    this.lines = lines.join('\n');
+    this.words.replaceChildren(...lines.map((line) => {
       const p = document.createElement('p');
       p.textContent = line;
       return p;
