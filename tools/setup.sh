@@ -26,7 +26,7 @@ profile_packages() {
     pictures) echo @run tmux python3 python3-pil fonts-dejavu-core ;;
     fuzz) echo @run clang libclang-rt-dev ;;
     style) echo @run clang-format clang-tidy ;;
-    web) echo @run emscripten nodejs chromium chromium-driver python3-selenium fonts-dejavu-web \
+    web) echo @run emscripten nodejs esbuild chromium chromium-driver python3-selenium fonts-dejavu-web \
       python3-fonttools ;;
     # `make windows`: vidorazo.exe cross-compiled with mingw-w64, its zip with the manual as text,
     # and Wine, which its tests run it under.

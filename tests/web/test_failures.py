@@ -15,7 +15,6 @@ SITE_CASES = [
     ("missing", "vidorazo.wasm", PROGRAM, "vidorazo.wasm: 404"),
     ("broken", "vidorazo.wasm", PROGRAM, ""),
     ("missing", "vidorazo-mono.woff2", "No se pudo cargar el tipo de letra de la consola", "vidorazo-mono.woff2"),
-    ("missing", "vidorazo.mjs", PROGRAM, "vidorazo.mjs"),
 ]
 
 

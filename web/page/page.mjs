@@ -5,7 +5,7 @@ import { Display, FONT_FAMILY } from './display.mjs';
 import { RunControls } from './ending.mjs';
 import { KeyboardInput, KeyboardQueue } from './keyboard.mjs';
 import { measureFont } from './layout.mjs';
-import { LoadFailure, MESSAGES, describe, importScript, loadFont, loadProgramBytes } from './loader.mjs';
+import { LoadFailure, MESSAGES, describe, importProgram, loadFont, loadProgramBytes } from './loader.mjs';
 import { keepSiteOffline } from './offline.mjs';
 import { ProgramSide } from './program.mjs';
 import { KeptReading } from './reading.mjs';
@@ -70,7 +70,7 @@ async function start() {
   try {
     // The program compiles while the font comes; it calls the page only once it runs.
     const font = loadFont(FONT_FAMILY);
-    const compiled = Promise.all([importScript('vidorazo.mjs'), loadProgramBytes()])
+    const compiled = Promise.all([importProgram(), loadProgramBytes()])
       .then(([glue, wasmBinary]) => glue.default({ wasmBinary, page: side.forProgram() }));
     compiled.catch(() => {});  // awaited below; should the font fail first, not an unhandled rejection
     await font;
