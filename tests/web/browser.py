@@ -169,9 +169,11 @@ def held_back(handler, names, site):
 
 class Browser(Closing):
     """A headless Chromium with a new profile; `mobile` emulates a phone of that CSS size;
-    `load_strategy` is how much of a page the driver waits for on get() (WebDriver's names)."""
+    `load_strategy` is how much of a page the driver waits for on get() (WebDriver's names);
+    `network_log` keeps the page's network events in the driver's performance log."""
 
-    def __init__(self, work, width=1280, height=900, mobile=False, extra_args=(), load_strategy="normal"):
+    def __init__(self, work, width=1280, height=900, mobile=False, extra_args=(), load_strategy="normal",
+                 network_log=False):
         from selenium import webdriver
         from selenium.webdriver.chrome.options import Options
         from selenium.webdriver.chrome.service import Service
@@ -192,7 +194,8 @@ class Browser(Closing):
             flags.append("--no-sandbox")  # Chromium will not start as root with its sandbox
         for flag in flags + list(extra_args):
             options.add_argument(flag)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        # The performance log holds the page's network events, for a bench to count its requests.
+        options.set_capability("goog:loggingPrefs", dict({"browser": "ALL"}, **({"performance": "ALL"} if network_log else {})))
         self.driver = webdriver.Chrome(service=Service(driver), options=options)
         self.driver.set_script_timeout(PATIENCE_S)
         if mobile:
