@@ -49,7 +49,8 @@ export class ScreenText {
     this.words = words;
     this.spoken = spoken;
     this.rows = [];
-    this.lines = null;  // the readable words shown, a paragraph a line
+    // The readable words shown, a paragraph a line: at first the first screen's, from the HTML.
+    this.lines = Array.from(words.children, (p) => p.textContent).join('\n');
     this.said = [];
   }
 
