@@ -29,7 +29,6 @@ export class Display {
     this.cursor = [1, 1];  // 1-based column, row
     this.cell = null;      // {width, height, fontSize, baseline} in device pixels
     this.shapes = new Map();  // glyph -> its rectangles at this cell size, or null
-    this.spacing = 0;      // what each character's advance lacks of the cell's width
     this.lit = true;
     this.timer = null;
     this.steady = matchMedia('(prefers-reduced-motion: reduce)');
@@ -47,10 +46,13 @@ export class Display {
     this.shapes = new Map();
     this.canvas.width = cell.width * COLUMNS;
     this.canvas.height = cell.height * ROWS;
-    // The font size the canvas takes is rounded, so its advance falls a little short of the cell.
-    this.context.font = `${cell.fontSize}px "${FONT_FAMILY}"`;
-    this.context.letterSpacing = '0px';
-    this.spacing = cell.width - this.context.measureText('M').width;
+    // Resizing the canvas reset its context: the text's settings are made once here. The font
+    // size the canvas takes is rounded, so its advance falls a little short of the cell.
+    const context = this.context;
+    context.font = `${cell.fontSize}px "${FONT_FAMILY}"`;
+    context.textBaseline = 'alphabetic';
+    context.letterSpacing = '0px';
+    context.letterSpacing = `${cell.width - context.measureText('M').width}px`;
     if (this.cells) this.drawAll(this.cells);
   }
 
@@ -77,7 +79,7 @@ export class Display {
   // block glyphs as one path, its text as one string from its first cell, spaced so that each
   // character advances exactly a cell; then the cursor if it is there and lit.
   drawRow(row) {
-    const { width, height, baseline, fontSize } = this.cell;
+    const { width, height, baseline } = this.cell;
     const context = this.context;
     const y = row * height;
     const first = row * COLUMNS;
@@ -120,9 +122,6 @@ export class Display {
       context.fillRect(column * width + r.x, y + r.y, r.w, r.h);
     }
     context.globalAlpha = 1;
-    context.font = `${fontSize}px "${FONT_FAMILY}"`;
-    context.textBaseline = 'alphabetic';
-    context.letterSpacing = `${this.spacing}px`;
     for (const [foreground, { column, text }] of texts) {
       context.fillStyle = PALETTE[foreground];
       context.fillText(text, column * width, y + baseline);
