@@ -76,7 +76,7 @@ export class Display {
   }
 
   // One row: its backgrounds in runs of a colour, then each colour's glyphs at once: its box and
-  // block glyphs as one path, its text as one string from its first cell, spaced so that each
+  // block glyphs' rectangles, its text as one string from its first cell, spaced so that each
   // character advances exactly a cell; then the cursor if it is there and lit.
   drawRow(row) {
     const { width, height, baseline } = this.cell;
@@ -93,7 +93,7 @@ export class Display {
       context.fillRect(column * width, y, (end - column) * width, height);
       column = end;
     }
-    const shapes = new Map();  // colour -> Path2D
+    const shapes = new Map();  // colour -> its rectangles [x, y, w, h]
     const shades = [];         // [colour, rectangle] drawn with their own alpha
     const texts = new Map();   // colour -> {column, text}
     for (let column = 0; column < COLUMNS; column++) {
@@ -101,9 +101,9 @@ export class Display {
       const foreground = colourAt(column) & 15;
       const rects = this.shapesOf(glyph);
       if (rects) {
-        if (!shapes.has(foreground)) shapes.set(foreground, new Path2D());
+        if (!shapes.has(foreground)) shapes.set(foreground, []);
         for (const r of rects) {
-          if (r.alpha === undefined) shapes.get(foreground).rect(column * width + r.x, y + r.y, r.w, r.h);
+          if (r.alpha === undefined) shapes.get(foreground).push(column * width + r.x, y + r.y, r.w, r.h);
           else shades.push([foreground, r, column]);
         }
       } else if (glyph !== ' ') {
@@ -112,9 +112,10 @@ export class Display {
         else texts.set(foreground, { column, text: glyph });
       }
     }
-    for (const [foreground, path] of shapes) {
+    // One fillRect a rectangle: a path of them all is slower to raster.
+    for (const [foreground, r] of shapes) {
       context.fillStyle = PALETTE[foreground];
-      context.fill(path);
+      for (let i = 0; i < r.length; i += 4) context.fillRect(r[i], r[i + 1], r[i + 2], r[i + 3]);
     }
     for (const [foreground, r, column] of shades) {
       context.fillStyle = PALETTE[foreground];
