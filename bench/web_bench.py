@@ -264,9 +264,14 @@ def main():
     table = []
     try:
         for served, host in hosts:
-            measured, question = measure(args.site, work, args.runs, host)
-            reference = measure(args.reference, work, args.runs, host, question)[0] if args.reference else None
-            table += rows(measured, site_bytes(args.site), reference, served)
+            ours, theirs, question = ([], [], []), ([], [], []), None
+            # A round of ours beside one of the reference's, so that the machine's load moves both alike.
+            for _ in range(args.runs):
+                measured, question = measure(args.site, work, 1, host, question)
+                ours = tuple(a + b for a, b in zip(ours, measured))
+                if args.reference:
+                    theirs = tuple(a + b for a, b in zip(theirs, measure(args.reference, work, 1, host, question)[0]))
+            table += rows(ours, site_bytes(args.site), theirs if args.reference else None, served)
         if args.lighthouse:
             theirs = lighthouse_scores(args.lighthouse, args.reference, work) if args.reference else None
             table.append(lighthouse_row(lighthouse_scores(args.lighthouse, args.site, work), theirs))
