@@ -20,7 +20,7 @@ PAGE_STEP_BYTES = 1.10
 # The web edition on the phone profile, against the page of commit 990e7d8 (one module a file,
 # the font with its hinting, no validators) measured in the same run and served the same way.
 WEB_FIRST_VISIT = 0.65
-WEB_WORDS = 0.4  # the first screen's words on screen (the largest contentful paint)
+WEB_WORDS = 0.4  # the first screen's words on screen (their first frame)
 WEB_MAIN_THREAD = 0.6
 WEB_SECOND_VISIT = 1.0  # no worse
 WEB_KEY_FRAME = 0.7  # a key's time to its frame presented

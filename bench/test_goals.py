@@ -51,7 +51,7 @@ def visits(first_ms, paint_ms, work_ms, kb, requests, second_ms, key_work_ms, ke
 
 class WebRowsTest(unittest.TestCase):
     def test_times_against_the_reference_the_rest_by_their_bounds(self):
-        # ours and the reference's (first visit, its largest paint, main thread ms, first visit
+        # ours and the reference's (first visit, its words on screen, main thread ms, first visit
         # KB and requests, second visit, key work and key frame ms), the reference None where
         # none was measured; the verdicts in the rows' order
         cases = [

@@ -6,9 +6,9 @@ installed, by nginx over HTTP/2 with a throwaway certificate (nginx_site.py).
 
 A first visit is a navigation with the browser's cache off; a second visit one with the site in
 the cache. For each, the page times itself from the navigation's start to the frame that shows
-the first screen (window.vidorazo.timing.firstScreen). A first visit also gives the time its
-largest words were painted (the largest contentful paint: on the phone, the first screen's
-words set below the console), the main thread's work up to the first screen (CDP
+the first screen (window.vidorazo.timing.firstScreen). A first visit also gives the time of the
+first frame with the screen's words laid out below the console (on the phone, the first
+screen's words in readable type), the main thread's work up to the first screen (CDP
 Performance.getMetrics' TaskDuration, taken once the run waits for its first key), its bytes
 (Resource Timing) and its requests (the network events of the page, up to its service worker's
 keeping the site). A whole run after each second visit (JUAN PEREZ, 25/12/1960, S at the
@@ -49,11 +49,16 @@ KEPT = """const done = arguments[arguments.length - 1];
 navigator.serviceWorker.ready.then(() => done(true), (error) => done('error: ' + error.message));"""
 TRANSFERRED = """return [performance.getEntriesByType('navigation')[0]]
     .concat(performance.getEntriesByType('resource')).reduce((n, e) => n + e.transferSize, 0);"""
-# Resolves with the time of the largest contentful paint so far, or null where there was none.
-LARGEST_PAINT = """const done = arguments[arguments.length - 1];
-new PerformanceObserver((list) => done(list.getEntries().at(-1).startTime))
-  .observe({type: 'largest-contentful-paint', buffered: true});
-setTimeout(() => done(null), 1000);"""
+# Set before any page of the site runs: window.wordsShownAt, the time of the first frame in
+# which the screen's words below the console are laid out (the first screen's, on the phone).
+WATCH_WORDS = """(() => {
+  const look = (now) => {
+    const p = document.querySelector('#words p');
+    if (p && p.textContent.trim() && p.getClientRects().length > 0) window.wordsShownAt = now;
+    else requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+})();"""
 # Keeps the Event Timing entries of the keys from here on (those of 16 ms and more: the least
 # the browser reports) in window.keyEntries.
 WATCH_KEYS = """window.keyEntries = [];
@@ -77,8 +82,8 @@ requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
 
 
 class Visit:
-    """One visit's figures: ms to the first screen, and for a first visit ms to its largest
-    paint, main-thread ms, bytes and requests."""
+    """One visit's figures: ms to the first screen, and for a first visit ms to its words
+    on screen, main-thread ms, bytes and requests."""
 
     def __init__(self, ms, paint=None, work=None, size=None, requests=None):
         self.ms, self.paint, self.work, self.size, self.requests = ms, paint, work, size, requests
@@ -92,6 +97,7 @@ def phone(work, secure):
     cdp("Network.emulateNetworkConditions", NETWORK)
     cdp("Emulation.setCPUThrottlingRate", {"rate": CPU_SLOWDOWN})
     cdp("Performance.enable", {})
+    cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_WORDS})
     return page
 
 
@@ -129,7 +135,7 @@ def visit(page, url, cached, kept):
     ms = page.js("return window.vidorazo.timing.firstScreen")
     if cached:
         return Visit(ms)
-    paint, size = page.driver.execute_async_script(LARGEST_PAINT), page.js(TRANSFERRED)
+    paint, size = page.js("return window.wordsShownAt ?? NaN"), page.js(TRANSFERRED)
     if kept:
         done = page.driver.execute_async_script(KEPT)
         if done is not True:
@@ -208,7 +214,7 @@ def lighthouse_row(scores, reference):
 
 
 def figures(first, second, keys):
-    """The medians: first visit ms, its largest paint ms, main-thread ms, KB and requests, second
+    """The medians: first visit ms, its words on screen ms, main-thread ms, KB and requests, second
     visit ms, a key's page work ms and its ms to the frame presented."""
     median = statistics.median
     return (median(v.ms for v in first), median(v.paint for v in first), median(v.work for v in first),
@@ -236,7 +242,7 @@ def rows(measured, site_total, reference=None, served="serve.py"):
 
     return [
         timed("first visit to first screen", 0, goals.WEB_FIRST_VISIT, "%.0f ms", "%d visits" % len(first)),
-        timed("first visit to its words on screen", 1, goals.WEB_WORDS, "%.0f ms", "largest paint"),
+        timed("first visit to its words on screen", 1, goals.WEB_WORDS, "%.0f ms", "their first frame"),
         timed("main thread to first screen", 2, goals.WEB_MAIN_THREAD, "%.0f ms", "first visits"),
         bounded("bytes of a first visit", 3, goals.WEB_FIRST_VISIT_KB, "%.1f KB", "site %.1f KB gzip" % (site_total / 1000)),
         bounded("requests of a first visit", 4, goals.WEB_REQUESTS, "%d"),
