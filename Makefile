@@ -72,11 +72,12 @@ windows:
 # every figure beside its goal (details of each step in $(BENCH_BUILD)/steps.txt), the web
 # edition's in headless Chromium among them when emscripten and Chromium are there.
 # The web times are judged against a reference site measured in the same run: WEB_REFERENCE=SITE,
-# or else the edition drawn by xterm.js, built from git history into $(BENCH_BUILD)/web-reference
-# (left out, with a note, without the history or npm). LIGHTHOUSE=COMMAND adds Lighthouse's
-# scores (npm's lighthouse, for this bench only).
+# or else the page of commit 990e7d8 (one module a file), built from git history into
+# $(BENCH_BUILD)/web-reference (left out, with a note, without the history). Each is served by
+# web/serve.py and by nginx over HTTP/2. LIGHTHOUSE=COMMAND adds Lighthouse's scores (npm's
+# lighthouse, for this bench only).
 BENCH_BUILD ?= build-bench
-WEB_REFERENCE_COMMIT = 92dd03a0d1b0afffa9ebfc104031220b3be26a06
+WEB_REFERENCE_COMMIT = 990e7d8dfdba0f24290610e3518a3da85e533c65
 PYTHON ?= /usr/bin/python3
 bench:
 	@$(SETUP) bench

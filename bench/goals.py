@@ -17,16 +17,18 @@ MODEL_CPU = 20.0  # the whole run in the model, against one full screen written 
 FIRST_SCREEN_BYTES = 1.15  # against the least figure
 PAGE_STEP_BYTES = 1.10
 
-# The web edition on the phone profile, against the edition drawn by xterm.js (commit 92dd03a)
-# measured in the same run: each goal in ms over that edition's figure when the goals were set
-# (first visit 2.9 s, second visit 1.6 s, main thread 1.8 s). No key time was taken then; the
-# key's is that edition's median in this bench's first run beside it (21.8 ms).
-WEB_FIRST_VISIT = 1000 / 2900
-WEB_SECOND_VISIT = 500 / 1600
-WEB_MAIN_THREAD = 300 / 1800
-WEB_KEY = 16 / 21.8
-WEB_FIRST_VISIT_KB = 100  # the bytes a first visit transfers
-WEB_LIGHTHOUSE = (95, 100)  # mobile performance and accessibility, at least
+# The web edition on the phone profile, against the page of commit 990e7d8 (one module a file,
+# the font with its hinting, no validators) measured in the same run and served the same way.
+WEB_FIRST_VISIT = 0.65
+WEB_WORDS = 0.4  # the first screen's words on screen (their first frame)
+WEB_MAIN_THREAD = 0.6
+WEB_SECOND_VISIT = 1.0  # no worse
+WEB_KEY_FRAME = 0.7  # a key's time to its frame presented
+# Bounds of their own: what no load moves, and a key's work that must fit well within a frame.
+WEB_FIRST_VISIT_KB = 60  # the bytes a first visit transfers
+WEB_REQUESTS = 8
+WEB_KEY_WORK_MS = 5  # the page's own work for a key, CPU slowed 4x
+WEB_LIGHTHOUSE = (95, 100)  # mobile performance and accessibility, where no reference was scored
 
 
 def verdict(ok):

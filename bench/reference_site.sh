@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the web site of an earlier commit of this repository (the edition drawn by xterm.js, the
-# web bench's reference) from `git archive` of that commit, with its own build and its own npm
-# packages (npm ci, pinned by its lock file), into DIR, and prints the site's folder. A build
+# Builds the web site of an earlier commit of this repository (the web bench's reference) from
+# `git archive` of that commit, with its own build (and its own npm packages, npm ci pinned by
+# its lock file, where that commit had any), into DIR, and prints the site's folder. A build
 # already in DIR is reused. When it cannot build (no git history holding the commit, no npm or
 # emscripten, a failed build) it says why on stderr and prints nothing, and the bench goes on
 # without a reference.
@@ -17,7 +17,9 @@ skip() {
 
 git -C "$root" rev-parse -q --verify "$commit^{commit}" >/dev/null 2>&1 ||
   skip "no git history holding commit $commit, the reference site's sources"
-command -v npm >/dev/null || skip "no npm (apt-get install npm) for the reference site's xterm.js"
+if git -C "$root" cat-file -e "$commit:web/package-lock.json" 2>/dev/null; then
+  command -v npm >/dev/null || skip "no npm (apt-get install npm) for the reference site's packages"
+fi
 command -v emcmake >/dev/null || skip "no emscripten to build the reference site"
 mkdir -p "$2"
 dir=$(cd "$2" && pwd)

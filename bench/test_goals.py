@@ -37,50 +37,57 @@ class RatioRowTest(unittest.TestCase):
                          ("Key", "20.000 ms (9 keys; no reference)", "<= 0.5 x reference", "-"))
 
 
-def visits(first_ms, second_ms, work_ms, kb, key_ms):
+def visits(first_ms, paint_ms, work_ms, kb, requests, second_ms, key_work_ms, key_frame_ms):
     """measure()'s figures for three rounds whose medians are the given ones: one round of each
     figure an outlier a mean would follow."""
     def three(x):
         return [x, x * 0.9, x * 5]
 
-    first = [(ms, work, b * 1000) for ms, work, b in zip(three(first_ms), three(work_ms), three(kb))]
-    second = [(ms, 0, 0) for ms in three(second_ms)]
-    return first, second, three(key_ms)
+    first = [web_bench.Visit(*figures) for figures in
+             zip(three(first_ms), three(paint_ms), three(work_ms), three(kb * 1000), three(requests))]
+    second = [web_bench.Visit(ms) for ms in three(second_ms)]
+    return first, second, list(zip(three(key_work_ms), three(key_frame_ms)))
 
 
 class WebRowsTest(unittest.TestCase):
-    def test_times_against_the_reference_bytes_by_their_bound(self):
-        # ours and the reference's (first visit, second visit, main thread ms, first visit KB,
-        # key ms), the reference None where none was measured; the verdicts in the rows' order
+    def test_times_against_the_reference_the_rest_by_their_bounds(self):
+        # ours and the reference's (first visit, its words on screen, main thread ms, first visit
+        # KB and requests, second visit, key work and key frame ms), the reference None where
+        # none was measured; the verdicts in the rows' order
         cases = [
-            # A loaded machine: each time past the goal it had in ms, the reference slowed alike.
-            ((2000, 1000, 600, 90, 30), (6000, 3300, 3700, 200, 45), ["yes"] * 5),
-            # A fast machine: each time within those ms, yet no faster than the reference allows.
-            ((900, 450, 280, 90, 15), (2000, 1000, 1000, 200, 15), ["NO", "NO", "NO", "yes", "NO"]),
-            # Bytes are not moved by load: a half of the reference's is still past the bound.
-            ((900, 300, 150, 150, 10), (2900, 1600, 1800, 300, 21.8), ["yes", "yes", "yes", "NO", "yes"]),
-            # No reference: the times shown unjudged, the bytes still judged.
-            ((900, 300, 150, 90, 10), None, ["-", "-", "-", "yes", "-"]),
-            ((5000, 5000, 5000, 101, 500), None, ["-", "-", "-", "NO", "-"]),
+            # A loaded machine: the times slow, the reference's alike; the key's work is its own.
+            ((1600, 800, 600, 50, 7, 1000, 4, 70), (2500, 2100, 1100, 88, 22, 1000, 10, 100), ["yes"] * 8),
+            # A fast machine: each time short, yet not short enough beside the reference's.
+            ((800, 500, 400, 50, 7, 600, 2, 60), (1000, 1000, 500, 88, 22, 500, 3, 65),
+             ["NO", "NO", "NO", "yes", "yes", "NO", "yes", "NO"]),
+            # Bytes, requests and a key's work are not moved by load: past their bounds, they fail.
+            ((600, 300, 200, 61, 9, 400, 5.5, 40), (1000, 1000, 500, 200, 30, 500, 20, 65),
+             ["yes", "yes", "yes", "NO", "NO", "yes", "NO", "yes"]),
+            # No reference: the times shown unjudged, the bounds still judged.
+            ((900, 300, 150, 60, 8, 300, 5, 10), None, ["-", "-", "-", "yes", "yes", "-", "yes", "-"]),
         ]
         for ours, theirs, wanted in cases:
             with self.subTest(ours=ours, theirs=theirs):
                 table = web_bench.rows(visits(*ours), 80000, visits(*theirs) if theirs else None)
                 self.assertEqual([row[3] for row in table], wanted)
 
-    def test_rows_show_the_medians_and_the_reference(self):
-        first, second, main, size, key = web_bench.rows(visits(1160, 500, 360, 90, 20), 73700,
-                                                        visits(2900, 1600, 1800, 204, 21.8))
-        self.assertEqual(first[1:], ("1160 ms (reference 2900 ms, x0.40; 3 visits)", "<= 0.345 x reference", "NO"))
-        self.assertEqual(main[1], "360 ms (reference 1800 ms, x0.20; first visits)")
-        self.assertEqual(size[1:], ("90.0 KB (site 73.7 KB gzip; reference 204.0 KB)", "<= 100.0 KB", "yes"))
-        self.assertEqual(key[1], "20.0 ms (reference 21.8 ms, x0.92; 3 keys)")
+    def test_rows_show_the_medians_the_reference_and_the_host(self):
+        table = web_bench.rows(visits(800, 400, 300, 50, 7, 500, 3, 50), 73700,
+                               visits(1200, 1300, 450, 88, 22, 500, 12, 70), "nginx, HTTP/2")
+        first, _, _, size, requests, _, work, _ = table
+        self.assertEqual(first[:2], ("Web, phone (nginx, HTTP/2): first visit to first screen",
+                                     "800 ms (reference 1200 ms, x0.67; 3 visits)"))
+        self.assertEqual(size[1:], ("50.0 KB (site 73.7 KB gzip; reference 88.0 KB)", "<= 60.0 KB", "yes"))
+        self.assertEqual(requests[1:], ("7 (reference 22)", "<= 8", "yes"))
+        self.assertEqual(work[1], "3.0 ms (3 keys, CPU x4; reference 12.0 ms)")
 
-    def test_lighthouse_scores_each_at_least_its_goal(self):
-        cases = [((95, 100), "yes"), ((100, 100), "yes"), ((94, 100), "NO"), ((100, 99), "NO")]
-        for scores, wanted in cases:
-            with self.subTest(scores=scores):
-                self.assertEqual(web_bench.lighthouse_row(scores, (76, 100))[3], wanted)
+    def test_lighthouse_scores_no_worse_than_the_reference(self):
+        # scores, the reference's (None: not scored), verdict
+        cases = [((99, 100), (99, 100), "yes"), ((98, 100), (99, 100), "NO"), ((100, 99), (99, 100), "NO"),
+                 ((95, 100), None, "yes"), ((94, 100), None, "NO")]
+        for scores, reference, wanted in cases:
+            with self.subTest(scores=scores, reference=reference):
+                self.assertEqual(web_bench.lighthouse_row(scores, reference)[3], wanted)
 
 
 @unittest.skipIf(pyte is None, "pyte is not installed (apt-get install python3-pyte)")

@@ -1,17 +1,21 @@
 #!/usr/bin/python3
 """Measures the web edition in headless Chromium on a phone's profile (412x823, 150 ms latency,
 1.6 Mbit/s down, 750 kbit/s up, the CPU slowed 4x), served from this machine as a static host
-would serve it (web/serve.py, gzip where a host compresses).
+would serve it: by web/serve.py (HTTP/1.1, gzip where a host compresses) and, where nginx is
+installed, by nginx over HTTP/2 with a throwaway certificate (nginx_site.py).
 
 A first visit is a navigation with the browser's cache off; a second visit one with the site in
 the cache. For each, the page times itself from the navigation's start to the frame that shows
-the first screen (window.vidorazo.timing.firstScreen), and the main thread's work up to the
-screen is the page's task time (CDP Performance.getMetrics' TaskDuration, taken once the run
-waits for its first key). A first visit's bytes are what its requests transferred (Resource
-Timing). A whole run after each second visit (JUAN PEREZ, 25/12/1960, S at the question) times
-each key, from its event to the frame that shows its screen. The site's size is what its files
-weigh as sent. With --reference, another build of the site (the edition drawn by xterm.js, say)
-is measured in the same way in the same run, each figure beside its own, and the times are judged
+the first screen (window.vidorazo.timing.firstScreen). A first visit also gives the time of the
+first frame with the screen's words laid out below the console (on the phone, the first
+screen's words in readable type), the main thread's work up to the first screen (CDP
+Performance.getMetrics' TaskDuration, taken once the run waits for its first key), its bytes
+(Resource Timing) and its requests (the network events of the page, up to its service worker's
+keeping the site). A whole run after each second visit (JUAN PEREZ, 25/12/1960, S at the
+question) times each key by the browser's Event Timing: the page's own work for it (the
+handlers' time, with the run's frame that they bring) and its time to the frame presented. The
+site's size is what its files weigh as sent. With --reference, another build of the site is
+measured in the same way in the same run, each figure beside its own, and the times are judged
 as ratios to the reference's (goals.py); without one they are shown unjudged, since a busy
 machine's times alone say nothing. With --lighthouse (the path of a Lighthouse 12 command, from
 npm: a tool of this bench only, never of the site), its mobile performance and accessibility
@@ -32,6 +36,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests", "web"))
 sys.path.insert(0, os.path.join(HERE, "..", "web"))
 import browser  # noqa: E402  the browser tests' harness: server, Chromium, waits on the page
 import goals  # noqa: E402
+import nginx_site  # noqa: E402
 import serve  # noqa: E402
 
 NAME, DATE = "JUAN PEREZ\n", "25/12/1960\n"
@@ -44,15 +49,55 @@ KEPT = """const done = arguments[arguments.length - 1];
 navigator.serviceWorker.ready.then(() => done(true), (error) => done('error: ' + error.message));"""
 TRANSFERRED = """return [performance.getEntriesByType('navigation')[0]]
     .concat(performance.getEntriesByType('resource')).reduce((n, e) => n + e.transferSize, 0);"""
+# Set before any page of the site runs: window.wordsShownAt, the time of the first frame in
+# which the screen's words below the console are laid out (the first screen's, on the phone).
+WATCH_WORDS = """(() => {
+  const look = (now) => {
+    const p = document.querySelector('#words p');
+    if (p && p.textContent.trim() && p.getClientRects().length > 0) window.wordsShownAt = now;
+    else requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+})();"""
+# Keeps the Event Timing entries of the keys from here on (those of 16 ms and more: the least
+# the browser reports) in window.keyEntries.
+WATCH_KEYS = """window.keyEntries = [];
+new PerformanceObserver((list) => window.keyEntries.push(...list.getEntries()
+  .filter((e) => e.interactionId > 0)
+  .map((e) => ({id: e.interactionId, work: e.processingEnd - e.processingStart, duration: e.duration}))))
+  .observe({type: 'event', durationThreshold: 16});"""
+# Resolves, two frames on (the last key's entry is reported once its frame is presented), with
+# each key's page work (the sum over its events) and its time to the frame presented.
+KEY_TIMES = """const done = arguments[arguments.length - 1];
+requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
+  const keys = new Map();
+  for (const e of window.keyEntries) {
+    const key = keys.get(e.id) || {work: 0, presented: 0};
+    key.work += e.work;
+    key.presented = Math.max(key.presented, e.duration);
+    keys.set(e.id, key);
+  }
+  done([...keys.values()].map((k) => [k.work, k.presented]));
+}, 100)));"""
 
 
-def phone(work):
-    page = browser.Browser(work, *PHONE, mobile=True)
+class Visit:
+    """One visit's figures: ms to the first screen, and for a first visit ms to its words
+    on screen, main-thread ms, bytes and requests."""
+
+    def __init__(self, ms, paint=None, work=None, size=None, requests=None):
+        self.ms, self.paint, self.work, self.size, self.requests = ms, paint, work, size, requests
+
+
+def phone(work, secure):
+    page = browser.Browser(work, *PHONE, mobile=True, network_log=True,
+                           extra_args=["--ignore-certificate-errors"] if secure else [])
     cdp = page.driver.execute_cdp_cmd
     cdp("Network.enable", {})
     cdp("Network.emulateNetworkConditions", NETWORK)
     cdp("Emulation.setCPUThrottlingRate", {"rate": CPU_SLOWDOWN})
     cdp("Performance.enable", {})
+    cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_WORDS})
     return page
 
 
@@ -61,27 +106,48 @@ def task_ms(page):
     return 1000 * next(m["value"] for m in metrics if m["name"] == "TaskDuration")
 
 
-def visit(page, url, cached):
-    """One navigation from a blank page: (ms to the first screen, main-thread ms, bytes). A first
-    visit finds nothing of the site kept: neither in the browser's cache nor by its service
-    worker, which would otherwise serve it with no bytes sent."""
+def requests_sent(page):
+    """The page's requests since the last call, from the performance log."""
+    count = 0
+    for entry in page.driver.get_log("performance"):
+        message = json.loads(entry["message"])["message"]
+        if message["method"] == "Network.requestWillBeSent" and message["params"]["request"]["url"].startswith("http"):
+            count += 1
+    return count
+
+
+def visit(page, url, cached, kept):
+    """One navigation from a blank page. A first visit finds nothing of the site kept: neither in
+    the browser's cache nor by its service worker, which would otherwise serve it with no bytes
+    sent; it is counted until the service worker (`kept`, when the site has one) keeps the site,
+    as a visitor's would before a second visit."""
     page.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": not cached})
     page.driver.get("about:blank")
     if not cached:
         parts = urllib.parse.urlsplit(url)
         page.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
                                     {"origin": "%s://%s" % (parts.scheme, parts.netloc), "storageTypes": "all"})
+    requests_sent(page)
     before = task_ms(page)
     if page.open(url) != "waiting":
         raise SystemExit("web_bench: the page did not start: %s" % page.message())
     work = task_ms(page) - before
-    return page.js("return window.vidorazo.timing.firstScreen"), work, page.js(TRANSFERRED)
+    ms = page.js("return window.vidorazo.timing.firstScreen")
+    if cached:
+        return Visit(ms)
+    paint, size = page.js("return window.wordsShownAt ?? NaN"), page.js(TRANSFERRED)
+    if kept:
+        done = page.driver.execute_async_script(KEPT)
+        if done is not True:
+            raise SystemExit("web_bench: the site was not kept: %s" % done)
+    return Visit(ms, paint, work, size, requests_sent(page))
 
 
 def play(page, question):
     """A whole run from the first screen, S at the `question`th page (counted from the first
-    result page) or, where None, at the page that asks; the page's own times of its keys, and
-    the question's place."""
+    result page) or, where None, at the page that asks; each key's (page work, presented) ms
+    and the question's place."""
+    page.js(WATCH_KEYS)
     page.send("x")
     page.send(NAME)
     state = page.send(DATE)
@@ -94,23 +160,19 @@ def play(page, question):
         at += 1
     if state != "ended":
         raise SystemExit("web_bench: the run did not end: %s" % page.message())
-    return page.js("return window.vidorazo.timing.keyToScreen"), question
+    return page.driver.execute_async_script(KEY_TIMES), question
 
 
-def measure(site_dir, work, runs, question=None):
-    """The first and second visits' (ms, main-thread ms, bytes), the keys' times, and the place of
-    the run's question, over `runs` rounds."""
+def measure(site_dir, work, runs, host, question=None):
+    """The first visits, the second visits and the keys' times over `runs` rounds, the site
+    served by `host` (browser.Site or nginx_site.NginxSite), and the place of the run's question."""
     first, second, keys = [], [], []
     kept = os.path.isfile(os.path.join(site_dir, "sw.js"))
-    with browser.Site(site_dir) as site, phone(work) as page:
+    with host(site_dir) as site, phone(work, site.url.startswith("https")) as page:
         page.open(site.url)  # the first start of a browser profile is not what a visitor waits for
         for _ in range(runs):
-            first.append(visit(page, site.url, cached=False))
-            if kept:  # a second visit comes once the first has kept the site, as a visitor's would
-                done = page.driver.execute_async_script(KEPT)
-                if done is not True:
-                    raise SystemExit("web_bench: the site was not kept: %s" % done)
-            second.append(visit(page, site.url, cached=True))
+            first.append(visit(page, site.url, False, kept))
+            second.append(visit(page, site.url, True, kept))
             times, question = play(page, question)
             keys += times
     return (first, second, keys), question
@@ -141,41 +203,52 @@ def lighthouse_scores(command, site_dir, work):
 
 
 def lighthouse_row(scores, reference):
+    """Each score at least the reference's where it was measured, else at least its own bound."""
+    least = reference or goals.WEB_LIGHTHOUSE
     text = "%d / %d" % scores
     if reference:
         text += "; reference %d / %d" % reference
-    return ("Web, phone: Lighthouse performance / accessibility", text, ">= %d / %d" % goals.WEB_LIGHTHOUSE,
-            goals.verdict(all(s >= g for s, g in zip(scores, goals.WEB_LIGHTHOUSE))))
+    return ("Web, phone: Lighthouse performance / accessibility", text,
+            ">= %s" % ("reference" if reference else "%d / %d" % least),
+            goals.verdict(all(s >= g for s, g in zip(scores, least))))
 
 
 def figures(first, second, keys):
-    """The medians: first and second visit ms, main-thread ms, first visit KB, key ms."""
-    return (statistics.median(v[0] for v in first), statistics.median(v[0] for v in second),
-            statistics.median(v[1] for v in first), statistics.median(v[2] for v in first) / 1000,
-            statistics.median(keys))
+    """The medians: first visit ms, its words on screen ms, main-thread ms, KB and requests, second
+    visit ms, a key's page work ms and its ms to the frame presented."""
+    median = statistics.median
+    return (median(v.ms for v in first), median(v.paint for v in first), median(v.work for v in first),
+            median(v.size for v in first) / 1000, median(v.requests for v in first),
+            median(v.ms for v in second),
+            median(k[0] for k in keys) if keys else float("nan"), median(k[1] for k in keys) if keys else float("nan"))
 
 
-def rows(measured, site_total, reference=None):
+def rows(measured, site_total, reference=None, served="serve.py"):
     """The table's rows from measure()'s figures: the times as ratios to the reference's, unjudged
-    without one, and the bytes against a bound of their own, the reference's beside them."""
+    without one, and the bytes, requests and a key's page work against bounds of their own, the
+    reference's beside them."""
     first, second, keys = measured
     ours = figures(*measured)
     theirs = figures(*reference) if reference else (None,) * len(ours)
+    prefix = "Web, phone (%s): " % served
 
     def timed(name, i, most, shown, note):
-        return goals.ratio_row("Web, phone: " + name, ours[i], theirs[i], "reference", most,
-                               lambda v: shown % v, note)
+        return goals.ratio_row(prefix + name, ours[i], theirs[i], "reference", most, lambda v: shown % v, note)
 
-    bytes_note = "site %.1f KB gzip" % (site_total / 1000)
-    if reference:
-        bytes_note += "; reference %.1f KB" % theirs[3]
+    def bounded(name, i, most, shown, note=""):
+        if reference:
+            note += ("; " if note else "") + "reference " + shown % theirs[i]
+        return goals.at_most_row(prefix + name, ours[i], most, lambda v: shown % v, note or None)
+
     return [
         timed("first visit to first screen", 0, goals.WEB_FIRST_VISIT, "%.0f ms", "%d visits" % len(first)),
-        timed("second visit to first screen", 1, goals.WEB_SECOND_VISIT, "%.0f ms", "%d visits" % len(second)),
+        timed("first visit to its words on screen", 1, goals.WEB_WORDS, "%.0f ms", "their first frame"),
         timed("main thread to first screen", 2, goals.WEB_MAIN_THREAD, "%.0f ms", "first visits"),
-        goals.at_most_row("Web, phone: bytes of a first visit", ours[3], goals.WEB_FIRST_VISIT_KB,
-                          lambda kb: "%.1f KB" % kb, bytes_note),
-        timed("key to its screen's frame", 4, goals.WEB_KEY, "%.1f ms", "%d keys" % len(keys)),
+        bounded("bytes of a first visit", 3, goals.WEB_FIRST_VISIT_KB, "%.1f KB", "site %.1f KB gzip" % (site_total / 1000)),
+        bounded("requests of a first visit", 4, goals.WEB_REQUESTS, "%d"),
+        timed("second visit to first screen", 5, goals.WEB_SECOND_VISIT, "%.0f ms", "%d visits" % len(second)),
+        bounded("a key's page work", 6, goals.WEB_KEY_WORK_MS, "%.1f ms", "%d keys, CPU x%d" % (len(keys), CPU_SLOWDOWN)),
+        timed("key to its frame presented", 7, goals.WEB_KEY_FRAME, "%.0f ms", "Event Timing"),
     ]
 
 
@@ -190,11 +263,21 @@ def main():
     if not os.path.isfile(os.path.join(args.site, "index.html")):
         raise SystemExit("web_bench: no site in %s (make web builds it)" % args.site)
     browser.find_tools()
+    hosts = [("serve.py", browser.Site)] + ([("nginx, HTTP/2", nginx_site.NginxSite)] if nginx_site.available() else [])
+    if len(hosts) == 1:
+        print("web_bench: no nginx (apt-get install nginx): the site is measured through serve.py only", file=sys.stderr)
     work = browser.tempfile.mkdtemp(prefix="vz-web-bench-")
+    table = []
     try:
-        measured, question = measure(args.site, work, args.runs)
-        reference = measure(args.reference, work, args.runs, question)[0] if args.reference else None
-        table = rows(measured, site_bytes(args.site), reference)
+        for served, host in hosts:
+            ours, theirs, question = ([], [], []), ([], [], []), None
+            # A round of ours beside one of the reference's, so that the machine's load moves both alike.
+            for _ in range(args.runs):
+                measured, question = measure(args.site, work, 1, host, question)
+                ours = tuple(a + b for a, b in zip(ours, measured))
+                if args.reference:
+                    theirs = tuple(a + b for a, b in zip(theirs, measure(args.reference, work, 1, host, question)[0]))
+            table += rows(ours, site_bytes(args.site), theirs if args.reference else None, served)
         if args.lighthouse:
             theirs = lighthouse_scores(args.lighthouse, args.reference, work) if args.reference else None
             table.append(lighthouse_row(lighthouse_scores(args.lighthouse, args.site, work), theirs))

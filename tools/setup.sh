@@ -20,13 +20,14 @@ profile_packages() {
     # page and the Debian package (lintian, hardening-check), and the web edition in Chromium.
     test) echo @package libgtest-dev tmux python3 python3-pyte python3-pil fonts-dejavu-core valgrind \
       man-db groff-base lintian devscripts git @web @windows ;;
-    # npm builds the web bench's reference site, the edition drawn by xterm.js; the site itself
-    # needs no npm.
-    bench) echo @run libbenchmark-dev python3 python3-pyte time npm ;;
+    # npm builds an older reference site that drew with xterm.js (and runs Lighthouse); the site
+    # itself needs no npm. nginx (with openssl's throwaway certificate) serves the site over
+    # HTTP/2 beside web/serve.py.
+    bench) echo @run libbenchmark-dev python3 python3-pyte time npm nginx openssl ;;
     pictures) echo @run tmux python3 python3-pil fonts-dejavu-core ;;
     fuzz) echo @run clang libclang-rt-dev ;;
     style) echo @run clang-format clang-tidy ;;
-    web) echo @run emscripten nodejs chromium chromium-driver python3-selenium fonts-dejavu-web \
+    web) echo @run emscripten nodejs esbuild chromium chromium-driver python3-selenium fonts-dejavu-web \
       python3-fonttools ;;
     # `make windows`: vidorazo.exe cross-compiled with mingw-w64, its zip with the manual as text,
     # and Wine, which its tests run it under.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Copies the page's own files into the site folder, and writes the licences beside them
-(licencias.txt: the third-party licences, then the program's own).
+"""Copies the page's own files but its modules (bundled into one script apart) into the site
+folder, and writes the licences beside them (licencias.txt: the third-party licences, then the
+program's own).
 
     assemble_site.py SITE PAGE_DIR THIRD_PARTY LICENSE
 """
@@ -23,7 +24,7 @@ def licences(third_party, licence):
 
 def main(site, page_dir, third_party, licence):
     os.makedirs(site, exist_ok=True)
-    for name in sorted(os.listdir(page_dir)):
+    for name in sorted(n for n in os.listdir(page_dir) if not n.endswith(".mjs")):
         shutil.copyfile(os.path.join(page_dir, name), os.path.join(site, name))
     with open(os.path.join(site, "licencias.txt"), "w", encoding="utf-8") as f:
         f.write(licences(third_party, licence))

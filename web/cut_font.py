@@ -3,8 +3,10 @@
 
     cut_font.py SOURCE GLYPHS OUTPUT
 
-GLYPHS is a UTF-8 file of every character the console can show; a character the font has no
-glyph for is an error, so the page can never fall back to another font for one cell.
+GLYPHS is a UTF-8 file of every character the console shows from the font; a character the
+font has no glyph for is an error, so the page can never fall back to another font for one
+cell. The hinting goes: the page draws at whatever size the window gives, where the outlines
+alone render as well, in about half the bytes.
 """
 import sys
 
@@ -19,6 +21,7 @@ def cut(source, glyphs_file, output):
     options.layout_features = []  # one glyph per cell: no ligatures or other substitutions
     options.name_IDs = ["*"]  # the copyright and licence names stay with the font
     options.notdef_outline = True
+    options.hinting = False
     font = subset.load_font(source, options)
     cmap = font.getBestCmap()
     missing = sorted({c for c in text if ord(c) not in cmap})

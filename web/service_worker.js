@@ -2,7 +2,9 @@
 // build's content, so that a new build replaces the kept copy whole and a page is never served
 // a mix of two. keep_site.py writes the list below, each file with the SHA-256 of its bytes; a
 // file that comes with other bytes (the host is halfway through a new build) fails the install,
-// and the kept copy stays as it was until the next try.
+// and the kept copy stays as it was until the next try. The kept copy is never worse than the
+// network: a kept file whose bytes are not its list's is fetched again, and the host answers
+// where that fails too.
 const FILES = /* FILES */ {};
 const VERSION = /* VERSION */ '';
 const CACHE = `vidorazo-${VERSION}`;
@@ -14,12 +16,20 @@ async function digest(response) {
   return Array.from(hash, (b) => b.toString(16).padStart(2, '0')).join('');
 }
 
+// A response that came through a redirect (a host that sends /index.html to /) fails the
+// navigation it is served for, so only its bytes and headers are kept.
+async function unredirected(response) {
+  if (!response.redirected) return response;
+  const { status, statusText, headers } = response;
+  return new Response(await response.blob(), { status, statusText, headers });
+}
+
 // The copy the page has just loaded is taken from the browser's own cache when it is this
 // build's; otherwise the file is asked of the host again.
 async function fetchChecked(path) {
   for (const mode of ['force-cache', 'no-cache']) {
     const response = await fetch(path, { cache: mode });
-    if (response.ok && (await digest(response)) === FILES[path]) return response;
+    if (response.ok && (await digest(response)) === FILES[path]) return unredirected(response);
   }
   throw new Error(`${path} no es de esta versión del sitio`);
 }
@@ -41,9 +51,30 @@ async function dropOtherVersions() {
   await self.clients.claim();
 }
 
-async function answer(request, path) {
+// Each kept file's bytes are checked once in the worker's life before it is served.
+const whole = new Set();
+
+async function keptWhole(path) {
   const kept = await caches.match(path, { cacheName: CACHE });
-  return kept || fetch(request);
+  if (!kept || whole.has(path)) return kept;
+  if ((await digest(kept)) !== FILES[path]) return null;
+  whole.add(path);
+  return kept;
+}
+
+// A damaged file is mended from the host, when the host still has this build's.
+async function mend(path) {
+  if (!(await caches.has(CACHE))) return null;
+  const fresh = await fetchChecked(path);
+  await (await caches.open(CACHE)).put(path, fresh.clone());
+  whole.add(path);
+  return fresh;
+}
+
+async function answer(request, path) {
+  const kept = await keptWhole(path);
+  if (kept) return kept;
+  return (await mend(path).catch(() => null)) || fetch(request);
 }
 
 self.addEventListener('install', (event) => event.waitUntil(keepSite()));

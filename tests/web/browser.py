@@ -127,12 +127,13 @@ class Closing:
 
 
 class Site(Closing):
-    """The site served on 127.0.0.1 from `folder` until closed. Requests for the files named in
+    """The site served on 127.0.0.1 from `folder` until closed, by `handler` (a host of another
+    kind: a serve.SiteHandler that answers otherwise). Requests for the files named in
     `held` are answered only after release(), and not at all once it is closed. `port` 0 is any
     free one; another site on a closed one's port is the same origin again."""
 
-    def __init__(self, folder, held=(), port=0):
-        self.server = serve.make_server(folder, port, quiet=True)
+    def __init__(self, folder, held=(), port=0, handler=serve.SiteHandler):
+        self.server = serve.make_server(folder, port, quiet=True, handler_base=handler)
         self.gate = threading.Event()
         self.closed = False
         if held:
@@ -168,9 +169,11 @@ def held_back(handler, names, site):
 
 class Browser(Closing):
     """A headless Chromium with a new profile; `mobile` emulates a phone of that CSS size;
-    `load_strategy` is how much of a page the driver waits for on get() (WebDriver's names)."""
+    `load_strategy` is how much of a page the driver waits for on get() (WebDriver's names);
+    `network_log` keeps the page's network events in the driver's performance log."""
 
-    def __init__(self, work, width=1280, height=900, mobile=False, extra_args=(), load_strategy="normal"):
+    def __init__(self, work, width=1280, height=900, mobile=False, extra_args=(), load_strategy="normal",
+                 network_log=False):
         from selenium import webdriver
         from selenium.webdriver.chrome.options import Options
         from selenium.webdriver.chrome.service import Service
@@ -191,7 +194,8 @@ class Browser(Closing):
             flags.append("--no-sandbox")  # Chromium will not start as root with its sandbox
         for flag in flags + list(extra_args):
             options.add_argument(flag)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        # The performance log holds the page's network events, for a bench to count its requests.
+        options.set_capability("goog:loggingPrefs", dict({"browser": "ALL"}, **({"performance": "ALL"} if network_log else {})))
         self.driver = webdriver.Chrome(service=Service(driver), options=options)
         self.driver.set_script_timeout(PATIENCE_S)
         if mobile:
@@ -232,7 +236,8 @@ class Browser(Closing):
         return self.js(ROWS_SCRIPT)
 
     def message(self):
-        return self.js("return document.getElementById('message').textContent")
+        # A browser's own error page has no message of ours: its address says what failed.
+        return self.js("const m = document.getElementById('message'); return m ? m.textContent : location.href")
 
     def send(self, *keys):
         """Types `keys` (text or selenium Keys) into the focused element and waits for the run

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The console as the canvas draws it, read back from its own pixels at three sizes: blanks and
 full blocks one colour each cell, as rows() has them; double lines and blocks joined with no
-seam; the cursor blinking, and steady when the visitor asks for reduced motion."""
+seam; the cursor blinking, and steady when the visitor asks for reduced motion; once the cursor
+has left a row for another, nothing of it stays behind in the cell it left."""
 import base64
 import io
 import sys
@@ -120,6 +121,11 @@ def test(site_dir, run_screens, work):
             page.send("x")
             check_screen(page, screens[1], "name prompt")
             expect(cursor_seen(page, 1 << 30, True) == ["lit", "unlit"], "the cursor does not blink")
+            # The name's row is the same after Enter, but for the cursor that was at its end.
+            page.send("JUAN PEREZ\n")
+            check_screen(page, screens[2], "date prompt")
+            check_cells(canvas_image(page), page.js("return window.vidorazo.rows()"),
+                        page.js("return window.vidorazo.cursor()"), "date prompt")
 
         with Browser(work) as page:
             page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {

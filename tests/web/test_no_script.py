@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""What the static page says on its own when its script never runs: the script or a module it
-imports missing, the script broken, and the page opened from its file (file://, where the
+"""What the static page says on its own when its script never runs: the script missing or
+broken, and the page opened from its file (file://, where the
 browser runs no module). A Spanish message stands in the page within seconds, as an alert, and
 the loading message is gone; where the script runs, the message never shows, and with scripts
 off only the <noscript> line does."""
@@ -13,7 +13,6 @@ STALLED = "El programa de esta página no ha podido arrancar."
 # (label, file, what is done to it)
 CASES = [
     ("the script missing", "page.mjs", "missing"),
-    ("a module it imports missing", "reading.mjs", "missing"),
     ("the script broken", "page.mjs", "broken"),
 ]
 

@@ -2,7 +2,11 @@
 """The page on a phone. Upright (412x823): the console at full width, every word of the screen
 readable (no text smaller than 12 CSS px), the screen's words below it as the model has them, no
 sideways scrolling, the console in view; with the on-screen keyboard up (the viewport 412x450),
-still in view. Sideways (844x390): the console takes the height, its rows at least 13 px."""
+still in view. Sideways (844x390): the console takes the height, its rows at least 13 px. The
+words the HTML itself carries, shown before the program runs, are those of the first screen."""
+import html
+import re
+import urllib.request
 
 import browser
 from browser import Browser, Site, check_screen, expect
@@ -59,6 +63,13 @@ def resize(page, width, height):
         "width": width, "height": height, "deviceScaleFactor": 0, "mobile": True})
 
 
+def served_words(site):
+    with urllib.request.urlopen(site.url) as response:
+        page = response.read().decode("utf-8")
+    words = re.search(r'<div id="words"[^>]*>(.*?)</div>', page, re.S).group(1)
+    return [html.unescape(p) for p in re.findall(r"<p>(.*?)</p>", words, re.S)]
+
+
 def test(site_dir, run_screens, work):
     screens = browser.expected_screens(run_screens, work)
     with Site(site_dir) as site:
@@ -75,6 +86,9 @@ def test(site_dir, run_screens, work):
                 expect(letters(m["words"]) == letters(screens[index]), "%s: the words below the console are %s, not"
                        " those of %s" % (label, m["words"], screens[index]))
                 check_in_view(m, label)
+                if index == 0:
+                    expect(served_words(site) == m["words"], "the HTML's words %s are not the first screen's %s"
+                           % (served_words(site), m["words"]))
             width = m["console"][2] - m["console"][0]
             expect(width >= 412 - 2 * 8 - 80 / 3, "upright: the console is %.0f px wide, not the phone's width" % width)
             resize(page, 412, 450)  # the on-screen keyboard up

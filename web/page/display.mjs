@@ -23,6 +23,7 @@ export class Display {
     this.cells = null;     // the cells drawn: code page byte, colour, row by row
     this.cursor = [1, 1];  // 1-based column, row
     this.cell = null;      // {width, height, fontSize, baseline} in device pixels
+    this.shapes = new Map();  // glyph -> its rectangles at this cell size, or null
     this.lit = true;
     this.resting = false;  // the run is over: no cursor
     this.timer = null;
@@ -38,8 +39,16 @@ export class Display {
   // The cell size in device pixels (see layout.mjs); the whole console is drawn again.
   setCell(cell) {
     this.cell = cell;
+    this.shapes = new Map();
     this.canvas.width = cell.width * COLUMNS;
     this.canvas.height = cell.height * ROWS;
+    // Resizing the canvas reset its context: the text's settings are made once here. The font
+    // size the canvas takes is rounded, so its advance falls a little short of the cell.
+    const context = this.context;
+    context.font = `${cell.fontSize}px "${FONT_FAMILY}"`;
+    context.textBaseline = 'alphabetic';
+    context.letterSpacing = '0px';
+    context.letterSpacing = `${cell.width - context.measureText('M').width}px`;
     if (this.cells) this.drawAll();
   }
 
@@ -59,21 +68,20 @@ export class Display {
   }
 
   drawAll() {
-    this.lit = true;
+    this.lit = !this.resting;
     for (let r = 0; r < ROWS; r++) this.drawRow(r);
     this.restartBlink();
   }
 
-  // One row: its backgrounds in runs of a colour, its box and block glyphs, its text a word at a
-  // time, each from its first cell (the font's advance is the cell's width but for the font
-  // size's rounding, too little to tell within a word), and the cursor if it is there and lit.
+  // One row: its backgrounds in runs of a colour, then each colour's glyphs at once: its box and
+  // block glyphs' rectangles, its text as one string from its first cell, spaced so that each
+  // character advances exactly a cell; then the cursor if it is there and lit.
   drawRow(row) {
-    const { width, height, baseline, fontSize } = this.cell;
+    const { width, height, baseline } = this.cell;
     const context = this.context;
     const y = row * height;
     const first = row * COLUMNS;
     const colourAt = (column) => this.cells[2 * (first + column) + 1];
-    const words = [];  // [first column, colour, text]
     context.globalAlpha = 1;
     for (let column = 0; column < COLUMNS;) {
       const background = colourAt(column) >> 4 & 7;
@@ -83,26 +91,37 @@ export class Display {
       context.fillRect(column * width, y, (end - column) * width, height);
       column = end;
     }
+    const shapes = new Map();  // colour -> its rectangles [x, y, w, h]
+    const shades = [];         // [colour, rectangle] drawn with their own alpha
+    const texts = new Map();   // colour -> {column, text}
     for (let column = 0; column < COLUMNS; column++) {
       const glyph = this.glyphs[this.cells[2 * (first + column)]];
       const foreground = colourAt(column) & 15;
-      const rects = glyphRects(glyph.codePointAt(0), width, height);
+      const rects = this.shapesOf(glyph);
       if (rects) {
-        context.fillStyle = PALETTE[foreground];
+        if (!shapes.has(foreground)) shapes.set(foreground, []);
         for (const r of rects) {
-          context.globalAlpha = r.alpha ?? 1;
-          context.fillRect(column * width + r.x, y + r.y, r.w, r.h);
+          if (r.alpha === undefined) shapes.get(foreground).push(column * width + r.x, y + r.y, r.w, r.h);
+          else shades.push([foreground, r, column]);
         }
-        context.globalAlpha = 1;
       } else if (glyph !== ' ') {
-        const last = words[words.length - 1];
-        if (last && last[0] + last[2].length === column && last[1] === foreground) last[2] += glyph;
-        else words.push([column, foreground, glyph]);
+        const run = texts.get(foreground);
+        if (run) run.text += ' '.repeat(column - run.column - run.text.length) + glyph;
+        else texts.set(foreground, { column, text: glyph });
       }
     }
-    context.font = `${fontSize}px "${FONT_FAMILY}"`;
-    context.textBaseline = 'alphabetic';
-    for (const [column, foreground, text] of words) {
+    // One fillRect a rectangle: a path of them all is slower to raster.
+    for (const [foreground, r] of shapes) {
+      context.fillStyle = PALETTE[foreground];
+      for (let i = 0; i < r.length; i += 4) context.fillRect(r[i], r[i + 1], r[i + 2], r[i + 3]);
+    }
+    for (const [foreground, r, column] of shades) {
+      context.fillStyle = PALETTE[foreground];
+      context.globalAlpha = r.alpha;
+      context.fillRect(column * width + r.x, y + r.y, r.w, r.h);
+    }
+    context.globalAlpha = 1;
+    for (const [foreground, { column, text }] of texts) {
       context.fillStyle = PALETTE[foreground];
       context.fillText(text, column * width, y + baseline);
     }
@@ -111,6 +130,12 @@ export class Display {
       context.fillStyle = PALETTE[colourAt(this.cursor[0] - 1) & 15];
       context.fillRect((this.cursor[0] - 1) * width, y + height - thickness, width, thickness);
     }
+  }
+
+  // A glyph's rectangles at this cell size (null for one drawn from the font), worked out once.
+  shapesOf(glyph) {
+    if (!this.shapes.has(glyph)) this.shapes.set(glyph, glyphRects(glyph.codePointAt(0), this.cell.width, this.cell.height));
+    return this.shapes.get(glyph);
   }
 
   // The cursor lit at once after each frame, as a PC's is while it is written to.

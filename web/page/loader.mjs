@@ -40,10 +40,11 @@ export async function loadProgramBytes() {
   return response.arrayBuffer();
 }
 
-export async function importScript(name) {
+// The program's glue, named as it is so that the bundle takes it in with the page's modules.
+export async function importProgram() {
   try {
-    return await import(`./${name}`);
+    return await import('./vidorazo.mjs');
   } catch (error) {
-    throw new LoadFailure(MESSAGES.program, name);
+    throw new LoadFailure(MESSAGES.program, 'vidorazo.mjs');
   }
 }

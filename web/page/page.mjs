@@ -7,15 +7,17 @@ import { Display, FONT_FAMILY } from './display.mjs';
 import { RunControls } from './ending.mjs';
 import { KeyboardInput, KeyboardQueue } from './keyboard.mjs';
 import { measureFont } from './layout.mjs';
-import { LoadFailure, MESSAGES, describe, importScript, loadFont, loadProgramBytes } from './loader.mjs';
+import { LoadFailure, MESSAGES, describe, importProgram, loadFont, loadProgramBytes } from './loader.mjs';
 import { keepSiteOffline } from './offline.mjs';
 import { ProgramSide } from './program.mjs';
 import { OfferedReading } from './reading.mjs';
 import { ScreenText } from './screen_text.mjs';
 import { announceKeyboard, setState, status } from './status.mjs';
 
-// The static page's own message that the script never started is not wanted now.
+// The static page's own message that the script never started is not wanted now: hidden here
+// too, since only the stylesheet would hide it, and the stylesheet may not have come.
 document.documentElement.classList.add('started');
+document.getElementById('stalled').hidden = true;
 window.vidorazo = status;
 
 // What vidorazo_run returns for a run the page stopped (web/main.cpp).
@@ -81,7 +83,7 @@ async function start() {
   try {
     // The program compiles while the font comes; it calls the page only once it runs.
     const font = loadFont(FONT_FAMILY);
-    const compiled = Promise.all([importScript('vidorazo.mjs'), loadProgramBytes()])
+    const compiled = Promise.all([importProgram(), loadProgramBytes()])
       .then(([glue, wasmBinary]) => glue.default({ wasmBinary, page: side.forProgram() }));
     compiled.catch(() => {});  // awaited below; should the font fail first, not an unhandled rejection
     await font;

@@ -32,13 +32,16 @@ export function newWords(before, after, typedCharacter) {
   return fresh.flatMap((block) => (block.text === undefined ? tableLines(block.table) : [block.text]));
 }
 
-function tableElement(table) {
-  const element = document.createElement('table');
-  for (const row of table) {
-    const line = element.insertRow();
-    for (const cell of row) line.insertCell().textContent = cell;
-  }
-  return element;
+const escaped = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+
+// The words of a screen's boxes (screenOf's blocks) as HTML: a paragraph each, a grid a table.
+// The site's index.html carries the first screen's, made by the same function.
+export function wordsHtml(blocks) {
+  return blocks.map((block) => {
+    if (!block.table) return `<p>${escaped(block.text)}</p>`;
+    const rows = block.table.map((row) => `<tr>${row.map((cell) => `<td>${escaped(cell)}</td>`).join('')}</tr>`);
+    return `<table><tbody>${rows.join('')}</tbody></table>`;
+  }).join('');
 }
 
 export class ScreenText {
@@ -53,6 +56,8 @@ export class ScreenText {
     this.spoken = spoken;
     this.screen = screenOf([]);
     this.said = this.screen;
+    // The readable words shown: at first the first screen's, from the HTML.
+    this.html = words.innerHTML;
   }
 
   // With every frame, in the same task as the canvas.
@@ -66,12 +71,10 @@ export class ScreenText {
     });
     if (!changed) return;  // the cursor alone moved
     this.screen = screenOf(rows);
-    this.words.replaceChildren(...this.screen.blocks.map((block) => {
-      if (block.table) return tableElement(block.table);
-      const p = document.createElement('p');
-      p.textContent = block.text;
-      return p;
-    }));
+    const html = wordsHtml(this.screen.blocks);
+    if (html === this.html) return;  // only a frame line or a blank changed
+    this.html = html;
+    this.words.innerHTML = html;
   }
 
   announce(typedCharacter) {
