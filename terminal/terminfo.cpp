@@ -276,7 +276,10 @@ std::unique_ptr<const Terminfo::Read> Setup(int fd) {
     Refuse("tiene una descripción que no es un archivo (" + Shown(blocking.c_str(), 120) +
            "); ponga en TERMINFO o en TERM otro valor (por ejemplo, " + OtherTerm() + ")");
   int error = 0;
+  TERMINAL* const before = cur_term;
   if (setupterm(nullptr, fd, &error) != OK) {
+    // A hardcopy or generic entry is refused but may have been made current all the same.
+    if (cur_term != nullptr && cur_term != before) del_curterm(cur_term);
     if (error == 1) Refuse(Unusable(Terminfo::Read{}));  // a hardcopy terminal: no cup
     return nullptr;
   }
