@@ -32,5 +32,5 @@ export function entryLine(rows, cursor) {
 // Whether the name typed so far holds a letter that counts for nothing: only the capitals A to Z
 // have values.
 export function hasUncountedLetters(typed) {
-  return /[\p{L}--[A-Z]]/v.test(typed);
+  return /(?![A-Z])\p{L}/u.test(typed);
 }
