@@ -150,17 +150,22 @@ function readingOrder(units) {
   return [...units].sort((a, b) => a.top - b.top || a.left - b.left);
 }
 
-// The words of the region's rows that hold them, and where they lie.
-function textUnit(grid, region) {
+// The region's words, a unit for each paragraph with where it lies: the paragraphs of one region
+// may stand apart around other boxes, as the labels over a row of grids do.
+function textUnits(grid, region) {
   const lines = regionRows(grid, region);
-  const written = lines.map((line, i) => (line === '' ? null : region.top + i)).filter((r) => r !== null);
-  const paragraphs = joinRows(lines).filter((p) => !isPicture(p));
-  if (paragraphs.length === 0) return null;
-  const columns = region.cells.filter(([r, c]) => grid[r][c].trim() !== '').map(([, c]) => c);
-  return {
-    blocks: paragraphs.map((text) => ({ text })),
-    top: written[0], bottom: written[written.length - 1], left: Math.min(...columns), right: Math.max(...columns),
-  };
+  const units = [];
+  for (let first = 0; first < lines.length; first++) {
+    if (lines[first] === '' || (first > 0 && lines[first - 1] !== '')) continue;
+    let last = first;
+    while (last + 1 < lines.length && lines[last + 1] !== '') last++;
+    const [text] = joinRows(lines.slice(first, last + 1));
+    if (isPicture(text)) continue;
+    const [top, bottom] = [region.top + first, region.top + last];
+    const columns = region.cells.filter(([r, c]) => r >= top && r <= bottom && grid[r][c].trim() !== '').map(([, c]) => c);
+    units.push({ blocks: [{ text }], top, bottom, left: Math.min(...columns), right: Math.max(...columns) });
+  }
+  return units;
 }
 
 function tableUnit(grid, rows) {
@@ -175,7 +180,7 @@ export function screenBlocks(rows) {
   const found = regions(grid);
   const { grids, used } = findGrids(found);
   const units = [
-    ...found.filter((region) => !used.has(region)).map((region) => textUnit(grid, region)).filter(Boolean),
+    ...found.filter((region) => !used.has(region)).flatMap((region) => textUnits(grid, region)),
     ...grids.map((rowsOfGrid) => tableUnit(grid, rowsOfGrid)),
   ];
   return readingOrder(units).flatMap((unit) => unit.blocks);

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { screenBlocks } from '../../../web/page/screen_boxes.mjs';
-import { RUN_SCREENS, runScreens } from './run_screens.mjs';
+import { RUN_SCREENS, coupleScreens, runScreens } from './run_screens.mjs';
 
 const real = { skip: RUN_SCREENS ? false : 'VIDORAZO_RUN_SCREENS is not set' };
 const texts = (rows) => screenBlocks(rows).map((block) => block.text ?? block.table);
@@ -36,6 +36,23 @@ test('the Saturn square is a 3 by 3 table with its empty cells, its paragraph af
     assert.match(paragraph.text, /^El Cuadrado de Saturno .* los dos cónyuges, .* el cuadrado\. Tener el cuadrado completo /, name);
     assert.match(paragraph.text, /depender de los demás\.$/, name);
   }
+});
+
+// The page's frame holds the labels over the grids and the statements under them: each is read
+// where it stands, not all before the grids.
+test('the couple\'s page reads its labels, then the three squares, then what they say', real, () => {
+  const page = find(coupleScreens('JUAN PEREZ', 'ANA GOMEZ'), 'CUADRADO DE LA PAREJA');
+  const blocks = texts(page);
+  const tables = blocks.filter((block) => Array.isArray(block));
+  assert.deepEqual(tables, [
+    [['1', '', '3'], ['', '5', ''], ['7', '8', '9']],
+    [['1', '', ''], ['4', '5', '6'], ['7', '8', '']],
+    [['1', '', '3'], ['4', '5', '6'], ['7', '8', '9']],
+  ]);
+  const at = (words) => blocks.findIndex((block) => typeof block === 'string' && block.startsWith(words));
+  const [first, last] = [blocks.indexOf(tables[0]), blocks.indexOf(tables[2])];
+  assert.ok(at('JUAN PEREZ') < first && at('Los números que no tiene ninguno') > last, JSON.stringify(blocks));
+  assert.ok(at('Un matrimonio perfecto') > at('Los números que no tiene ninguno'), JSON.stringify(blocks));
 });
 
 // Every letter and digit of a screen is in its words, but for the title's diamond; no word is
