@@ -65,14 +65,6 @@ void WriteNameLabel(console::Console& console, int block, const numerology::Pers
     WriteCentred(console, block, kLabelRow + static_cast<int>(i), lines[i]);
 }
 
-// What a page writer needs of the console for the sentences.
-struct ConsoleWriter {
-  console::Console& console;
-  void WriteText(const cp437::Text& text) { console.WriteText(text); }
-  void WriteNumber(int value) { console.WriteNumber(value); }
-  void WriteChar(std::uint8_t ch) { console.WriteChar(ch); }
-};
-
 }  // namespace
 
 std::uint8_t ShowCoupleSquare(console::Console& console, const Couple& couple) {
@@ -93,11 +85,10 @@ std::uint8_t ShowCoupleSquare(console::Console& console, const Couple& couple) {
   console.WriteChar('+');
   console.MoveCursor(BlockColumn(2) - 1, kGridRow + 3);
   console.WriteChar('=');
-  ConsoleWriter out{console};
   console.MoveCursor(1, kStatementRow);
-  WriteCoupleMissing(out, together);
+  WriteCoupleMissing(console, together);
   console.MoveCursor(1, kStatementRow + 1);
-  WriteCoupleVerdict(out, together);
+  WriteCoupleVerdict(console, together);
   for (std::size_t i = 0; i < kParagraph.size(); ++i) {
     console.MoveCursor(1, kParagraphRow + static_cast<int>(i));
     console.WriteText(kParagraph[i]);
