@@ -27,20 +27,20 @@ int Give(std::string_view text, Platform& platform) {
 // do not count.
 template <typename Reading>
 int GiveReading(const CommandLine& command, Reading text_of, Platform& platform) {
-  const std::string warning = UncountedLettersWarning(command.name);
+  const std::string warning = UncountedLettersWarning(command.first);
   if (!warning.empty()) platform.WriteError(warning);
-  return Give(text_of(reading::WorkOut(command.name, command.date)), platform);
+  return Give(text_of(reading::WorkOut(command.first, command.second)), platform);
 }
 
 // The couple's square of `command`'s two names, after the warning for each name with letters
 // that do not count.
 template <typename Reading>
 int GiveCouple(const CommandLine& command, Reading text_of, Platform& platform) {
-  for (const std::string& name : {command.name, command.date}) {
+  for (const std::string& name : {command.first, command.second}) {
     const std::string warning = UncountedLettersWarning(name);
     if (!warning.empty()) platform.WriteError(warning);
   }
-  const pages::Couple couple{reading::TallyName(command.name), reading::TallyName(command.date)};
+  const pages::Couple couple{reading::TallyName(command.first), reading::TallyName(command.second)};
   return Give(text_of(couple), platform);
 }
 
