@@ -50,8 +50,7 @@ void WriteSquare(console::Console& console, int block, const numerology::Square&
 
 // A line of UTF-8 code page cells, centred over the square of `block`.
 void WriteCentred(console::Console& console, int block, int row, const std::string& line) {
-  std::vector<std::uint8_t> bytes;
-  for (std::size_t at = 0; at < line.size();) bytes.push_back(*cp437::ByteFor(*cp437::DecodeUtf8(line, at)));
+  const std::vector<std::uint8_t> bytes = cp437::BytesOf(line);
   console.MoveCursor(BlockColumn(block) + (kBlockWidth - static_cast<int>(bytes.size())) / 2, row);
   for (std::uint8_t b : bytes) console.WriteChar(b);
 }
