@@ -23,24 +23,25 @@ int Give(std::string_view text, Platform& platform) {
   return kFailed;
 }
 
-// The reading of `command`'s name and date, after the warning, when its name has letters that
-// do not count.
-template <typename Reading>
-int GiveReading(const CommandLine& command, Reading text_of, Platform& platform) {
-  const std::string warning = UncountedLettersWarning(command.name);
+// The warning, when `name` has letters that do not count.
+void WarnOfUncounted(const std::string& name, Platform& platform) {
+  const std::string warning = UncountedLettersWarning(name);
   if (!warning.empty()) platform.WriteError(warning);
-  return Give(text_of(reading::WorkOut(command.name, command.date)), platform);
 }
 
-// The couple's square of `command`'s two names, after the warning for each name with letters
-// that do not count.
+// The reading of `command`'s name and date, after the warning for its name.
+template <typename Reading>
+int GiveReading(const CommandLine& command, Reading text_of, Platform& platform) {
+  WarnOfUncounted(command.first, platform);
+  return Give(text_of(reading::WorkOut(command.first, command.second)), platform);
+}
+
+// The couple's square of `command`'s two names, after the warning for each.
 template <typename Reading>
 int GiveCouple(const CommandLine& command, Reading text_of, Platform& platform) {
-  for (const std::string& name : {command.name, command.date}) {
-    const std::string warning = UncountedLettersWarning(name);
-    if (!warning.empty()) platform.WriteError(warning);
-  }
-  const pages::Couple couple{reading::TallyName(command.name), reading::TallyName(command.date)};
+  WarnOfUncounted(command.first, platform);
+  WarnOfUncounted(command.second, platform);
+  const pages::Couple couple{reading::TallyName(command.first), reading::TallyName(command.second)};
   return Give(text_of(couple), platform);
 }
 

@@ -22,8 +22,10 @@ enum class Request {
 
 struct CommandLine {
   Request request = Request::kRun;
-  std::string name;     // kText and kJson: the two arguments as given
-  std::string date;     // kCoupleText and kCoupleJson: the second name, in `name` the first
+  // The two operands as given: NOMBRE and FECHA (kText, kJson), or NOMBRE1 and NOMBRE2
+  // (kCoupleText, kCoupleJson).
+  std::string first;
+  std::string second;
   std::string problem;  // kWrong: what is wrong, in Spanish
 };
 

@@ -18,7 +18,7 @@ int Run(bool couple, Platform& platform) {
   const flow::OpenConsole open = [&platform] { return platform.OpenConsole(); };
   const flow::Outcome outcome =
       couple ? flow::PlayRun(open, [](console::Console& console) { return flow::RunCouple(console); })
-             : flow::PlayRun(open);
+             : flow::PlayRun(open, [](console::Console& console) { return flow::RunAnalysis(console); });
   // The console is given back by now, so the report lands on the shell's screen.
   if (outcome.ended) return platform.Ended(*outcome.ended);
   if (outcome.out_of_memory) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cp437 {
 
@@ -151,6 +152,18 @@ void AppendUtf8(std::uint8_t b, Out& out) {
     out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   }
+}
+
+// The code page bytes of UTF-8 text, such as a name given from outside; what is not UTF-8 or
+// has no printable cell is left out.
+inline std::vector<std::uint8_t> BytesOf(std::string_view utf8) {
+  std::vector<std::uint8_t> bytes;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto cp = DecodeUtf8(utf8, at);
+    if (!cp) ++at;
+    if (const auto byte = cp ? ByteFor(*cp) : std::nullopt) bytes.push_back(*byte);
+  }
+  return bytes;
 }
 
 // Every glyph in byte order, as UTF-8: what a display that draws the bytes itself is given.

@@ -3,7 +3,6 @@
 #include <new>
 
 #include "console/console.h"
-#include "flow/driver.h"
 
 namespace flow {
 
@@ -28,15 +27,6 @@ Outcome PlayRun(const OpenConsole& open, const Run& run) {
     outcome.failure = "al mostrar la pantalla: fallo interno";
   }
   return outcome;
-}
-
-Outcome PlayRun(const OpenConsole& open, numerology::PersonRecord& person) {
-  return PlayRun(open, [&person](console::Console& console) { return RunAnalysis(console, person); });
-}
-
-Outcome PlayRun(const OpenConsole& open) {
-  numerology::PersonRecord person{};
-  return PlayRun(open, person);
 }
 
 }  // namespace flow

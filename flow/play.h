@@ -10,7 +10,6 @@
 #include "console/backend.h"
 #include "console/console.h"
 #include "console/failure.h"
-#include "numerology/person_record.h"
 
 namespace flow {
 
@@ -28,9 +27,5 @@ using Run = std::function<int(console::Console&)>;
 // Opens the console with `open`, plays `run` on it and gives the console back; nothing the run
 // throws gets past.
 Outcome PlayRun(const OpenConsole& open, const Run& run);
-// The single run on `person`.
-Outcome PlayRun(const OpenConsole& open, numerology::PersonRecord& person);
-// The same on a record of its own, for a front that reads nothing of the run afterwards.
-Outcome PlayRun(const OpenConsole& open);
 
 }  // namespace flow

@@ -50,8 +50,7 @@ void WriteSquare(console::Console& console, int block, const numerology::Square&
 
 // A line of UTF-8 code page cells, centred over the square of `block`.
 void WriteCentred(console::Console& console, int block, int row, const std::string& line) {
-  std::vector<std::uint8_t> bytes;
-  for (std::size_t at = 0; at < line.size();) bytes.push_back(*cp437::ByteFor(*cp437::DecodeUtf8(line, at)));
+  const std::vector<std::uint8_t> bytes = cp437::BytesOf(line);
   console.MoveCursor(BlockColumn(block) + (kBlockWidth - static_cast<int>(bytes.size())) / 2, row);
   for (std::uint8_t b : bytes) console.WriteChar(b);
 }
@@ -64,14 +63,6 @@ void WriteNameLabel(console::Console& console, int block, const numerology::Pers
   for (std::size_t i = 0; i < lines.size() && i < kLabelLines; ++i)
     WriteCentred(console, block, kLabelRow + static_cast<int>(i), lines[i]);
 }
-
-// What a page writer needs of the console for the sentences.
-struct ConsoleWriter {
-  console::Console& console;
-  void WriteText(const cp437::Text& text) { console.WriteText(text); }
-  void WriteNumber(int value) { console.WriteNumber(value); }
-  void WriteChar(std::uint8_t ch) { console.WriteChar(ch); }
-};
 
 }  // namespace
 
@@ -93,11 +84,10 @@ std::uint8_t ShowCoupleSquare(console::Console& console, const Couple& couple) {
   console.WriteChar('+');
   console.MoveCursor(BlockColumn(2) - 1, kGridRow + 3);
   console.WriteChar('=');
-  ConsoleWriter out{console};
   console.MoveCursor(1, kStatementRow);
-  WriteCoupleMissing(out, together);
+  WriteCoupleMissing(console, together);
   console.MoveCursor(1, kStatementRow + 1);
-  WriteCoupleVerdict(out, together);
+  WriteCoupleVerdict(console, together);
   for (std::size_t i = 0; i < kParagraph.size(); ++i) {
     console.MoveCursor(1, kParagraphRow + static_cast<int>(i));
     console.WriteText(kParagraph[i]);

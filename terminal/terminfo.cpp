@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -298,6 +299,14 @@ std::size_t PaddingEnd(std::string_view s, std::size_t at) {
   return end < s.size() && s[end] == '>' ? end + 1 : 0;
 }
 
+// A string of one parameter, a count of columns up to a row's, remembered as cup is; empty
+// where the entry lacks it.
+std::function<std::string(int)> CountOfColumns(const std::string& pattern) {
+  if (pattern.empty()) return {};
+  auto made = std::make_shared<Remembered>(pattern, console::Screen::kColumns + 1, 1);
+  return [made](int n) { return (*made)(n, 0); };
+}
+
 // The renderer's strings as the entry gives them; the fallbacks come apart, below.
 console::Capabilities AsGiven(const Terminfo::Read& read) {
   console::Capabilities caps;
@@ -309,16 +318,10 @@ console::Capabilities AsGiven(const Terminfo::Read& read) {
   auto cup =
       std::make_shared<Remembered>(read.string(Cap::kCup), console::Screen::kRows, console::Screen::kColumns);
   caps.cup = [cup](int r, int c) { return (*cup)(r, c); };
-  if (const std::string& cuf = read.string(Cap::kCuf); !cuf.empty()) {
-    auto made = std::make_shared<Remembered>(cuf, console::Screen::kColumns + 1, 1);
-    caps.cuf = [made](int n) { return (*made)(n, 0); };
-  }
+  caps.cuf = CountOfColumns(read.string(Cap::kCuf));
   caps.bce = read.flag(Cap::kBce);
   caps.el = read.string(Cap::kEl);
-  if (const std::string& ech = read.string(Cap::kEch); !ech.empty()) {
-    auto made = std::make_shared<Remembered>(ech, console::Screen::kColumns + 1, 1);
-    caps.ech = [made](int n) { return (*made)(n, 0); };
-  }
+  caps.ech = CountOfColumns(read.string(Cap::kEch));
   caps.am = read.flag(Cap::kAm);
   caps.xenl = read.flag(Cap::kXenl);
   caps.rmam = read.string(Cap::kRmam);

@@ -2,11 +2,8 @@
 // vidorazo_run_couple for a couple.
 #include <emscripten.h>
 
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "console/code_page.h"
@@ -32,17 +29,6 @@ namespace {
 
 // What vidorazo_run returns for a run the page stopped for a fresh one (page.mjs knows it).
 constexpr int kStopped = -1;
-
-// The code page bytes of a UTF-8 name; what has no cell is left out.
-std::vector<std::uint8_t> CodePageBytes(std::string_view utf8) {
-  std::vector<std::uint8_t> bytes;
-  for (std::size_t at = 0; at < utf8.size();) {
-    const auto cp = cp437::DecodeUtf8(utf8, at);
-    if (!cp) ++at;
-    if (const auto byte = cp ? cp437::ByteFor(*cp) : std::nullopt) bytes.push_back(*byte);
-  }
-  return bytes;
-}
 
 // Plays `run` on the page and returns its exit status; a failure is told to the page, which
 // stays usable for another run, and a trap inside the wasm rejects the page's call instead.
@@ -77,7 +63,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vidorazo_run() {
 // closing screen the page gets the text vidorazo --pareja writes for the two names.
 extern "C" EMSCRIPTEN_KEEPALIVE int vidorazo_run_couple(const char* first_name) {
   // Copied before the first key wait: the caller's string lives on a stack the wait unwinds.
-  const std::vector<std::uint8_t> typed = CodePageBytes(first_name);
+  const std::vector<std::uint8_t> typed = cp437::BytesOf(first_name);
   pages::Couple couple{};
   return PlayOnPage(
       [&](console::Console& console) {

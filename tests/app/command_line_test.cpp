@@ -35,8 +35,8 @@ TEST(ParseCommandLine, EachRequest) {
   struct Case {
     std::vector<std::string_view> arguments;
     Request request;
-    std::string_view name;
-    std::string_view date;
+    std::string_view first;
+    std::string_view second;
   };
   const Case cases[] = {
       {{}, Request::kRun, "", ""},
@@ -68,8 +68,8 @@ TEST(ParseCommandLine, EachRequest) {
   for (const Case& c : cases) {
     const app::CommandLine got = app::ParseCommandLine(c.arguments);
     EXPECT_EQ(got.request, c.request) << Joined(c.arguments);
-    EXPECT_EQ(got.name, c.name) << Joined(c.arguments);
-    EXPECT_EQ(got.date, c.date) << Joined(c.arguments);
+    EXPECT_EQ(got.first, c.first) << Joined(c.arguments);
+    EXPECT_EQ(got.second, c.second) << Joined(c.arguments);
     EXPECT_EQ(got.problem, "") << Joined(c.arguments);
   }
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,22 @@ TEST(Columns, OnePerCharacterAndNoneForATextThatCannotBeDrawn) {
       {"\xC0\x80", -1},                                           // an overlong zero
   };
   for (const Case& c : cases) EXPECT_EQ(cp437::Columns(c.utf8), c.columns) << c.utf8;
+}
+
+// A name given from outside (the page's typed first name) keeps only what a cell can show.
+TEST(BytesOf, EachCharacterAsItsCellAndTheRestLeftOut) {
+  struct Case {
+    std::string_view utf8;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"JOSÉ Ñ", {'J', 'O', 'S', 0x90, ' ', 0xA5}},
+      {"a€b", {'a', 'b'}},         // no cell for it
+      {"a\001b", {'a', 'b'}},      // nor for a control
+      {"a\303b\377", {'a', 'b'}},  // not UTF-8: a lead cut short, a byte that never leads
+  };
+  for (const Case& c : cases) EXPECT_EQ(cp437::BytesOf(c.utf8), c.bytes) << c.utf8;
 }
 
 }  // namespace

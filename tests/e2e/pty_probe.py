@@ -218,17 +218,24 @@ def waiting_for_key(pid, master, seen):
     return state == "S" and "poll" in wchan and not select.select([master], [], [], 0)[0]
 
 
-def hangup_case(program, kind):
-    master, slave = os.openpty()
-    set_size(slave)
+def session_leader(program, slave, ctty=True):
+    """Starts `program` as the leader of a session of its own, the pty `slave` its standard
+    input, output and error and, with `ctty`, its controlling terminal; returns its pid."""
     pid = os.fork()
     if pid == 0:
         os.setsid()
-        if kind != "noctty":
+        if ctty:
             fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
         for fd in (0, 1, 2):
             os.dup2(slave, fd)
         os.execve(program, [program], environment())
+    return pid
+
+
+def hangup_case(program, kind):
+    master, slave = os.openpty()
+    set_size(slave)
+    pid = session_leader(program, slave, ctty=kind != "noctty")
     os.close(slave)
     seen = bytearray()
     end = time.monotonic() + PATIENCE
@@ -266,13 +273,7 @@ def orphaned_case(program):
     master, slave = os.openpty()
     set_size(slave)
     before = termios.tcgetattr(slave)
-    pid = os.fork()
-    if pid == 0:
-        os.setsid()
-        fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
-        for fd in (0, 1, 2):
-            os.dup2(slave, fd)
-        os.execve(program, [program], environment())
+    pid = session_leader(program, slave)
     seen = bytearray()
     read_first_screen(master, pid, seen)
     os.kill(pid, signal.SIGTSTP)

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "flow/driver.h"
 #include "support/scripted_keyboard.h"
 
 namespace {
@@ -38,8 +39,8 @@ TEST(PlayRun, SaysHowTheRunCameOutAndLetsNothingPast) {
        "al mostrar la pantalla: fallo interno", std::nullopt},
   };
   for (const auto& c : cases) {
-    numerology::PersonRecord person{};
-    const flow::Outcome outcome = flow::PlayRun(c.open, person);
+    const flow::Outcome outcome =
+        flow::PlayRun(c.open, [](console::Console& console) { return flow::RunAnalysis(console); });
     EXPECT_EQ(outcome.status, c.status) << c.what;
     EXPECT_EQ(outcome.failure, c.failure) << c.what;
     EXPECT_EQ(outcome.ended, c.ended) << c.what;

@@ -11,8 +11,8 @@ trap 'rm -rf "$work"' EXIT
 fresh_copy() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree"
-  (cd "$root" && cp -r --parents CMakeLists.txt console terminal windows numerology pages flow reading app web tests/style \
-    "$work/tree")
+  (cd "$root" && cp -r --parents CMakeLists.txt console terminal windows numerology pages flow reading app web packaging \
+    tests/style "$work/tree")
 }
 check() { "$work/tree/tests/style/check_layers.sh" "$work/tree"; }
 

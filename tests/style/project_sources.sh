@@ -1,7 +1,6 @@
 # shellcheck shell=bash
 # Sourced by the style checks: the one table of the folders that hold the project's C++
-# sources, and the lists of those sources, one a line, relative to the source root, from git
-# when it is the top of a checkout and from the folder otherwise.
+# sources, and the lists of those sources, one a line, relative to the source root.
 
 # One row a folder: its name; "portable" for a layer that must build anywhere (of the headers
 # in angle brackets, only the C++ library's), "system" for a layer that may use the operating
@@ -23,25 +22,11 @@ tests       none
 '
 mapfile -t project_dirs < <(awk 'NF { print $1 }' <<<"$project_folders")
 
-# Whether `root` is the top of a git work tree. A tree inside another one's work tree (the copy
-# a package build makes under build/, an unpacked tarball) is no checkout of its own: git lists
-# none of its files there.
-checkout_top() {
-  local top
-  top=$(git -C "$1" rev-parse --show-toplevel 2>/dev/null) && [ "$(cd "$top" && pwd -P)" = "$(cd "$1" && pwd -P)" ]
-}
-
-# Every C++ source and header of the tree, in whatever folder.
+# Every C++ source and header of the tree, in whatever folder: of the files a copy of the
+# sources holds (packaging/source_files.sh: from git at the top of a checkout, else from the
+# folder, build folders left out).
 tree_sources() {
-  local root=$1
-  if checkout_top "$root"; then
-    git -C "$root" ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' |
-      while read -r f; do [ -f "$root/$f" ] && echo "$f"; done
-  else
-    # Build folders: the Makefile's (build*), and debhelper's (obj-*) in a package build.
-    (cd "$root" && find . \( -path ./.git -o -path './build*' -o -path './obj-*' -o -path ./out \) -prune -o \
-      -type f \( -name '*.cpp' -o -name '*.h' \) -print | sed 's|^\./||')
-  fi | sort -u
+  "$1/packaging/source_files.sh" "$1" | tr '\0' '\n' | { grep -E '\.(cpp|h)$' || true; } | sort -u
 }
 
 # Those in the folders of the table.

@@ -101,6 +101,11 @@ def expected_screens(run_screens, work, name="JUAN PEREZ", date="25/12/1960", an
     return screens
 
 
+def question_screen(screens):
+    """The index in `screens` of the page that asks whether to see the rest (its key is the answer)."""
+    return next(i for i, s in enumerate(screens) if any("¿" in row for row in s))
+
+
 def site_with(site_dir, work, change, name):
     """A copy of the site (links to its files) with `name` missing or cut to half its size."""
     folder = os.path.join(work, "%s-%s" % (change, name))

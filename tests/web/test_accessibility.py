@@ -80,7 +80,7 @@ def test(site_dir, run_screens, work):
         expect("ANALISIS DEL TEMPERAMENTO" in said and "NUMERO = 8" in said,
                "the live region says %r for the first page" % said)
 
-        question = next(i for i, s in enumerate(screens) if any("¿" in row for row in s))
+        question = browser.question_screen(screens)
         state = "waiting"
         for index in range(3, len(screens) - 1):
             check_rows(page, screens[index], "screen %d" % (index + 1))

@@ -51,7 +51,7 @@ def play_to_end(page, screens):
     page.send("x")
     page.send("JUAN PEREZ\n")
     page.send("25/12/1960\n")
-    question = next(i for i, s in enumerate(screens) if any("¿" in row for row in s))
+    question = browser.question_screen(screens)
     state = None
     for index in range(3, len(screens) - 1):
         state = page.send("S" if index == question else " ")

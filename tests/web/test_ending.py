@@ -47,7 +47,7 @@ def focused(page):
 def play(page, screens, name, date, answer):
     """From the title screen to the closing notice, every screen checked; the last page's key
     comes with a stream of Space and Enter behind it, as from someone pressing on."""
-    question = next(i for i, s in enumerate(screens) if any("¿" in row for row in s))
+    question = browser.question_screen(screens)
     page.send("x")
     page.send(name + "\n")
     page.send(date + "\n")

@@ -58,7 +58,7 @@ def resize(page, width, height):
 
 def check_taps(site, work, screens, answer):
     """A whole run by taps but for the name and date; the answer given by its button."""
-    question = next(i for i, s in enumerate(screens) if any("¿" in row for row in s))
+    question = browser.question_screen(screens)
     label = "tapping, answer %s" % answer
     with Browser(work, 412, 823, mobile=True) as page:
         expect(page.open(site.url) == "waiting", "%s: the page did not start: %s" % (label, page.message()))

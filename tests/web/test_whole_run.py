@@ -57,7 +57,7 @@ def check_policy(page):
 
 def test(site_dir, run_screens, work):
     screens = browser.expected_screens(run_screens, work)
-    question = next(i for i, s in enumerate(screens) if any("¿" in row for row in s))
+    question = browser.question_screen(screens)
     with Site(site_dir) as site, Browser(work) as page:
         expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
         check_screen(page, screens[0], "title screen")

@@ -9,23 +9,16 @@ dumps=$WORK/dumps
 make_dumps "$dumps" --pareja "JUAN PEREZ" "MARIA LOPEZ GARCIA"
 make_cursors "$WORK/cursors" --pareja "JUAN PEREZ" "MARIA LOPEZ GARCIA"
 
-# screen N of the dumps, in yellow on blue, the cursor as the model has it
-expect_page() {
-  wait_screen "$(dump "$dumps" "$1")"
-  expect_coloured 1 25 "93;44"
-  expect_cursor "$WORK/cursors" "$1"
-}
-
 start_wine --pareja
-expect_page 1
+expect_page "$dumps" "$WORK/cursors" 1
 send x
-expect_page 2
+expect_page "$dumps" "$WORK/cursors" 2
 type_text "JUAN PEREZ"
 send Enter
-expect_page 3
+expect_page "$dumps" "$WORK/cursors" 3
 type_text "MARIA LOPEZ GARCIA"
 send Enter
-expect_page 4
+expect_page "$dumps" "$WORK/cursors" 4
 on_screen "Los números que no tiene ninguno de los dos: 2" || fail "the page does not name the 2"
 send Space
 close_window "$(dump "$dumps" 5)"

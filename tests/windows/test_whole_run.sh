@@ -13,24 +13,17 @@ make_cursors "$WORK/cursors" "JUAN PEREZ" "25/12/1960" S
 last=$(dump_count "$dumps")
 question=$(question_dump "$dumps")
 
-# screen N of the dumps, in yellow on blue, the cursor as the model has it
-expect_page() {
-  wait_screen "$(dump "$dumps" "$1")"
-  expect_coloured 1 25 "93;44"
-  expect_cursor "$WORK/cursors" "$1"
-}
-
 start_wine
-expect_page 1
+expect_page "$dumps" "$WORK/cursors" 1
 send x
-expect_page 2
+expect_page "$dumps" "$WORK/cursors" 2
 type_text "JUAN PEREZ"
 send Enter
-expect_page 3
+expect_page "$dumps" "$WORK/cursors" 3
 type_text "25/12/1960"
 send Enter
 for ((i = 4; i < last; i++)); do
-  expect_page "$i"
+  expect_page "$dumps" "$WORK/cursors" "$i"
   if [ "$i" = "$question" ]; then send S; else send Space; fi
 done
 close_window "$(dump "$dumps" "$last")"

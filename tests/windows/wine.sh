@@ -52,6 +52,14 @@ expect_cursor() {
 }
 cursor_is() { [ "$(cursor)" = "$1" ]; }
 
+# expect_page DUMPS CURSORS N: screen N of the dumps, in yellow on blue, the cursor where the
+# model has it (make_dumps and make_cursors wrote DUMPS and CURSORS from the same run).
+expect_page() {
+  wait_screen "$(dump "$1" "$3")"
+  expect_coloured 1 25 "93;44"
+  expect_cursor "$2" "$3"
+}
+
 # close_window SCREEN: the run's last screen stays, the program waiting, in Wine's console, a
 # window of the program's own as a double-click's is, until a key closes it.
 close_window() {
