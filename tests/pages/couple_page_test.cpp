@@ -12,7 +12,7 @@
 
 namespace {
 
-using testing_support::Cursor;
+using testing_support::Golden;
 using testing_support::ScreenIs;
 
 TEST(ShowCoupleSquare, TwoSquaresAndTheCouples) {
@@ -27,35 +27,7 @@ TEST(ShowCoupleSquare, TwoSquaresAndTheCouples) {
   stage.keys.Type("x");
   EXPECT_EQ(pages::ShowCoupleSquare(stage.console, couple), 'x');
   ASSERT_EQ(stage.keys.screens_at_waits().size(), 1u);
-  EXPECT_TRUE(ScreenIs(stage.keys.screens_at_waits()[0],
-                       {
-                           "╔═════════════════════════════════════════════════════════════════════════════╗",
-                           "║ ╔═════════════════════════╗                                                 ║",
-                           "║ ║  CUADRADO DE LA PAREJA  ║                                                 ║",
-                           "║ ╚═════════════════════════╝                                                 ║",
-                           "║                                                                             ║",
-                           "║        JUAN PEREZ            MARIA DEL CARMEN             LA PAREJA         ║",
-                           "║                               FERNANDEZ DE LA                               ║",
-                           "║                                  SANTISIMA                                  ║",
-                           "║                                                                             ║",
-                           "║       ╔═══╦═══╦═══╗            ╔═══╦═══╦═══╗            ╔═══╦═══╦═══╗       ║",
-                           "║       ║ 1 ║   ║ 3 ║            ║ 1 ║   ║   ║            ║ 1 ║   ║ 3 ║       ║",
-                           "║       ╠═══╬═══╬═══╣            ╠═══╬═══╬═══╣            ╠═══╬═══╬═══╣       ║",
-                           "║       ║   ║ 5 ║   ║     +      ║ 4 ║   ║ 6 ║     =      ║ 4 ║ 5 ║ 6 ║       ║",
-                           "║       ╠═══╬═══╬═══╣            ╠═══╬═══╬═══╣            ╠═══╬═══╬═══╣       ║",
-                           "║       ║ 7 ║ 8 ║ 9 ║            ║   ║   ║   ║            ║ 7 ║ 8 ║ 9 ║       ║",
-                           "║       ╚═══╩═══╩═══╝            ╚═══╩═══╩═══╝            ╚═══╩═══╩═══╝       ║",
-                           "║                                                                             ║",
-                           "║ Los números que no tiene ninguno de los dos: 2                              ║",
-                           "║ Juntos no completan el cuadrado.                                            ║",
-                           "║                                                                             ║",
-                           "║     Un matrimonio perfecto sería aquel en el que los dos cónyuges, entre    ║",
-                           "║     ambos, lograran completar el cuadrado.                                  ║",
-                           "║                                                                             ║",
-                           "║                                                                             ║",
-                           "╚═════════════════════════════════════════════════════════════════════════════╝",
-                       },
-                       Cursor{80, 25}));
+  EXPECT_TRUE(ScreenIs(stage.keys.screens_at_waits()[0], Golden{"couple_page"}));
   EXPECT_TRUE(testing_support::AllCellsColoured(stage.screen(), testing_support::kReportColour));
 }
 
