@@ -22,6 +22,7 @@ export class Display {
     this.glyphs = Array(256).fill(' ');
     this.cells = null;     // the cells drawn: code page byte, colour, row by row
     this.cursor = [1, 1];  // 1-based column, row
+    this.pending = new Set();  // rows shown but not drawn yet
     this.cell = null;      // {width, height, fontSize, baseline} in device pixels
     this.shapes = new Map();  // glyph -> its rectangles at this cell size, or null
     this.lit = true;
@@ -52,22 +53,31 @@ export class Display {
     if (this.cells) this.drawAll();
   }
 
-  // A new frame: the rows that changed, each [row from 0, its cells], and the cursor. Those rows
-  // are drawn again, and those the cursor left and went to.
+  // A new frame: the rows that changed, each [row from 0, its cells], and the cursor. The cells
+  // are taken at once; those rows, and those the cursor left and went to, are drawn by draw(),
+  // so that several frames before the browser's next one are drawn once.
   show(changed, column, row) {
     if (!this.cells) this.cells = new Uint8Array(2 * COLUMNS * ROWS);
-    for (const [r, cells] of changed) this.cells.set(cells, 2 * r * COLUMNS);
-    const oldRow = this.cursor[1];
+    for (const [r, cells] of changed) {
+      this.cells.set(cells, 2 * r * COLUMNS);
+      this.pending.add(r);
+    }
+    this.pending.add(this.cursor[1] - 1);
+    this.pending.add(row - 1);
     this.cursor = [column, row];
-    if (!this.cell) return;
+  }
+
+  // The rows show() left to draw.
+  draw() {
+    if (!this.cell || this.pending.size === 0) return;
     this.lit = !this.resting;
-    const rows = new Set([oldRow - 1, row - 1]);
-    for (const [r] of changed) rows.add(r);
-    for (const r of rows) this.drawRow(r);
+    for (const r of this.pending) this.drawRow(r);
+    this.pending.clear();
     this.restartBlink();
   }
 
   drawAll() {
+    this.pending.clear();
     this.lit = !this.resting;
     for (let r = 0; r < ROWS; r++) this.drawRow(r);
     this.restartBlink();

@@ -1,6 +1,6 @@
 // The console's keyboard: one text input, focused, whose keys and inserted text go to the run
 // as they came, queued until the run next waits for a key.
-import { runKey } from './keys.mjs';
+import { runKey, typedCharacter } from './keys.mjs';
 
 const encoder = new TextEncoder();
 // Characters in one record at most, so that a record always fits the run's buffer.
@@ -76,9 +76,11 @@ export class KeyboardQueue {
   }
 }
 
-// Keys without a character come from key downs; characters from what lands in the input (typed,
-// picked from a phone keyboard's suggestions, composed by an input method), which is then
-// emptied, so each character is passed on once whatever way it came; a paste comes as text.
+// Keys without a character come from key downs, and so do characters typed straight from a
+// keyboard (typedCharacter), which then land nowhere; other characters from what lands in the
+// input (picked from a phone keyboard's suggestions, composed by an input method, typed with a
+// dead key or AltGr), which is then emptied, so each character is passed on once whatever way it
+// came; a paste comes as text.
 // `send(entry, timeStamp)` gets each, as recordsFor takes it.
 export class KeyboardInput {
   constructor(input, send) {
@@ -99,6 +101,13 @@ export class KeyboardInput {
   }
 
   keyDown(event) {
+    const text = typedCharacter(event);
+    if (text !== null) {
+      event.preventDefault();
+      this.downAt = null;
+      this.send({ text, pasted: false }, event.timeStamp);
+      return;
+    }
     this.downAt = event.timeStamp;
     const key = runKey(event);
     if (key === null) return;

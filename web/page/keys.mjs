@@ -26,6 +26,15 @@ export function isCharacterKey(event) {
   return !event.ctrlKey && !event.altKey && !event.metaKey;
 }
 
+// The character a key down types straight from a keyboard, with no input method, dead key or
+// AltGr between (those are left to the text input), or null. Taken at its key down, it inserts
+// nothing into the input: the input's editing would cost a key more than the run's whole page.
+export function typedCharacter(event) {
+  if (event.isComposing || event.keyCode === 229 || event.getModifierState?.('AltGraph')) return null;
+  if (event.ctrlKey || event.altKey || event.metaKey || [...event.key].length !== 1) return null;
+  return event.key;
+}
+
 // Whether a key down is the run's, leaving out Shift+Tab, which takes the focus out of the
 // console, and Alt with Left, Right or Home, the browser's back, forward and home page.
 function isRunKey(event) {

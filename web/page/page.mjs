@@ -122,6 +122,7 @@ async function run(program, side, typedAhead, couples = false) {
     fail(MESSAGES.failed, status.report || `estado ${exitStatus}`);
     return;
   }
+  side.flush();
   side.screenText.announce(false);
   setState('ended');
   controls.ended(reading.present);

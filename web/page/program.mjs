@@ -1,8 +1,8 @@
 // What the program calls (web/page_backend.cpp, web/main.cpp): the code page's glyphs, each
 // frame's changed rows and cursor, the next keys (null when the run is to stop), a failure's report,
-// and the reading at the end. Each frame is drawn, and its rows given to the screen text, in the
-// call that brings it, so both show in the same frame; that frame is when the first screen, or a
-// key's screen, is timed.
+// and the reading at the end. The run's frames are drawn, and their rows given to the screen text,
+// together at the browser's next frame, so both show in it, and a key's handler only runs the
+// run; that frame is when the first screen, or a key's screen, is timed.
 import { recordsFor } from './keyboard.mjs';
 import { setState, status } from './status.mjs';
 
@@ -16,6 +16,8 @@ export class ProgramSide {
     this.reading = reading;
     this.calls = 0;
     this.keyAt = null;     // time of the last key that has not yet led to a frame
+    this.keysDrawn = [];   // times of the keys whose frames are still to be drawn
+    this.drawing = false;  // a browser frame is asked for to draw the run's
     this.typedCharacter = false;
   }
 
@@ -46,14 +48,25 @@ export class ProgramSide {
 
   show(changed, column, row) {
     this.display.show(changed, column, row);
-    this.screenText.update(this.display.rows());
-    const keyAt = this.keyAt;
+    if (this.keyAt !== null) this.keysDrawn.push(this.keyAt);
     this.keyAt = null;
+    if (this.drawing) return;
+    this.drawing = true;
     requestAnimationFrame(() => {
       const now = performance.now();
+      const keys = this.keysDrawn.splice(0);
+      this.flush();
       if (status.timing.firstScreen === null) status.timing.firstScreen = now;
-      if (keyAt !== null) status.timing.keyToScreen.push(now - keyAt);
+      for (const keyAt of keys) status.timing.keyToScreen.push(now - keyAt);
     });
+  }
+
+  // Draws what the run has shown and is not drawn yet, and gives its rows to the screen text.
+  flush() {
+    if (!this.drawing) return;
+    this.drawing = false;
+    this.display.draw();
+    this.screenText.update(this.display.rows());
   }
 
   async nextInput(capacity) {
@@ -77,5 +90,6 @@ export class ProgramSide {
   // A new run's frames and keys start afresh; keys typed ahead are not timed.
   reset() {
     this.keyAt = null;
+    this.keysDrawn = [];
   }
 }

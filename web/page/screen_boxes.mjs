@@ -11,38 +11,50 @@ export function isWall(character) {
 
 // The stretches of cells not drawn with a box or block glyph, each {cells: [[row, column]...],
 // top, bottom, left, right}, cells in row order; `grid` holds each row's characters, 0-based.
+// Cells are numbered row by row, so that the fill, done with every frame's words, allocates
+// nothing but its stack.
 export function regions(grid) {
   const width = Math.max(...grid.map((row) => row.length));
-  const owner = new Int32Array(grid.length * width).fill(-1);
-  const open = (r, c) => c >= 0 && c < grid[r].length && owner[r * width + c] === -1 && !isWall(grid[r][c]);
+  const size = grid.length * width;
+  const WALL = -2;  // a box or block glyph, or past its row's end: in no region
+  const owner = new Int32Array(size).fill(-1);
+  grid.forEach((row, r) => {
+    for (let c = 0; c < width; c++) if (c >= row.length || isWall(row[c])) owner[r * width + c] = WALL;
+  });
   const found = [];
-  grid.forEach((row, r) => row.forEach((_, c) => {
-    if (!open(r, c)) return;
+  const stack = [];
+  const reach = (at, id) => {
+    if (owner[at] !== -1) return;
+    owner[at] = id;
+    stack.push(at);
+  };
+  for (let seed = 0; seed < size; seed++) {
+    if (owner[seed] !== -1) continue;
     const id = found.length;
-    found.push({ cells: [], top: r, bottom: r, left: c, right: c });
-    owner[r * width + c] = id;
-    const stack = [r, c];
+    found.push({ cells: [], top: 0, bottom: 0, left: width, right: -1 });
+    reach(seed, id);
     while (stack.length > 0) {
-      const y = stack[stack.length - 2];
-      const x = stack.pop();
-      stack.pop();
-      for (const [ny, nx] of [[y - 1, x], [y + 1, x], [y, x - 1], [y, x + 1]]) {
-        if (ny < 0 || ny >= grid.length || !open(ny, nx)) continue;
-        owner[ny * width + nx] = id;
-        stack.push(ny, nx);
-      }
+      const at = stack.pop();
+      const column = at % width;
+      if (at >= width) reach(at - width, id);
+      if (at + width < size) reach(at + width, id);
+      if (column > 0) reach(at - 1, id);
+      if (column < width - 1) reach(at + 1, id);
     }
-  }));
+  }
   // Each region's cells, gathered in row order.
-  grid.forEach((row, r) => row.forEach((_, c) => {
-    const id = owner[r * width + c];
-    if (id < 0) return;
+  for (let at = 0; at < size; at++) {
+    const id = owner[at];
+    if (id < 0) continue;
     const region = found[id];
+    const r = Math.floor(at / width);
+    const c = at % width;
+    if (region.cells.length === 0) region.top = r;
     region.cells.push([r, c]);
     region.bottom = r;
     region.left = Math.min(region.left, c);
     region.right = Math.max(region.right, c);
-  }));
+  }
   return found;
 }
 

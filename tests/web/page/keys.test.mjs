@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { ALT, CTRL, SHIFT, isCharacterKey, runKey } from '../../../web/page/keys.mjs';
+import { ALT, CTRL, SHIFT, isCharacterKey, runKey, typedCharacter } from '../../../web/page/keys.mjs';
 
 const key = (name, modifiers = {}) => ({
   key: name, shiftKey: false, altKey: false, ctrlKey: false, metaKey: false, isComposing: false, keyCode: 0, ...modifiers,
@@ -44,4 +44,17 @@ test('the browser keeps its own keys, and characters are left to the input', () 
   for (const event of [...browser, ...characters]) assert.equal(runKey(event), null, show(event));
   for (const event of characters) assert.ok(isCharacterKey(event), show(event));
   assert.ok(!isCharacterKey(key('s', { ctrlKey: true })));
+});
+
+test('a character typed straight from a keyboard is taken at its key down; one an input method, a dead key or AltGr makes is left to the input', () => {
+  const cases = [
+    [key('a'), 'a'], [key('Ñ', { shiftKey: true }), 'Ñ'], [key(' '), ' '], [key('/'), '/'], [key('7'), '7'],
+    [key('\u{1F600}'), '\u{1F600}'],
+    [key('Dead'), null], [key('Unidentified', { keyCode: 229 }), null], [key('e', { isComposing: true }), null],
+    [key('a', { keyCode: 229 }), null],
+    [key('@', { ctrlKey: true, altKey: true, getModifierState: (m) => m === 'AltGraph' }), null],
+    [key('s', { ctrlKey: true }), null], [key('x', { altKey: true }), null], [key('q', { metaKey: true }), null],
+    [key('Enter'), null], [key('F1'), null],
+  ];
+  for (const [event, text] of cases) assert.equal(typedCharacter(event), text, show(event));
 });
