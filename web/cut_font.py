@@ -6,9 +6,7 @@
 GLYPHS is a UTF-8 file of every character the console shows from the font; a character the
 font has no glyph for is an error, so the page can never fall back to another font for one
 cell. The hinting goes: the page draws at whatever size the window gives, where the outlines
-alone render as well, in about half the bytes. The licence's own text (name 13) goes too, a
-tenth of what is left: licencias.txt beside the font holds it, and the copyright, the designer,
-the vendor's address and the licence's address stay in the font.
+alone render as well, in about half the bytes.
 """
 import sys
 
@@ -21,7 +19,7 @@ def cut(source, glyphs_file, output):
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = []  # one glyph per cell: no ligatures or other substitutions
-    options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 8, 11, 14]  # all but 13, the licence's text
+    options.name_IDs = ["*"]  # the copyright and licence names stay with the font
     options.notdef_outline = True
     options.hinting = False
     font = subset.load_font(source, options)
