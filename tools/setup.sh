@@ -20,7 +20,7 @@ profile_packages() {
     # page and the Debian package (lintian, hardening-check), and the web edition in Chromium.
     test) echo @package libgtest-dev tmux python3 python3-pyte python3-pil fonts-dejavu-core valgrind \
       man-db groff-base lintian devscripts git @web @windows ;;
-    # npm builds an older reference site that drew with xterm.js (and runs Lighthouse); the site
+    # npm builds a reference site that has a lock file (and runs Lighthouse); the site
     # itself needs no npm. nginx (with openssl's throwaway certificate) serves the site over
     # HTTP/2 beside web/serve.py.
     bench) echo @run libbenchmark-dev python3 python3-pyte time npm nginx openssl ;;
