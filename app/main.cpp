@@ -23,7 +23,7 @@ namespace {
 
 class PosixPlatform final : public app::Platform {
  public:
-  std::unique_ptr<console::Backend> OpenConsole() override { return terminal::OpenTerminal(ending_signal_); }
+  std::unique_ptr<console::Backend> OpenConsole() override { return terminal::OpenTerminal(); }
 
   bool WriteOut(std::string_view utf8) override {
     // A reader that went away, or a file that may grow no more (ulimit -f), must give a failed
@@ -37,11 +37,8 @@ class PosixPlatform final : public app::Platform {
     terminal::WriteQuietly(STDERR_FILENO, utf8.data(), utf8.size());
   }
 
-  // The process ends by the signal that ended the run: Ctrl-C at the notice is SIGINT's.
-  int Ended(console::Ending /*ending*/) override { terminal::RaiseDefault(ending_signal_); }
-
- private:
-  int ending_signal_ = SIGTERM;
+  // The process ends by the signal that ended the run.
+  int Ended(console::Ending ending) override { terminal::RaiseDefault(terminal::ExitSignal(ending)); }
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The seam between the console model and whatever shows it: a real terminal or a test script.
+// The seam between the console model and whatever shows it: on every platform the device
+// (console/device.h) on that platform's display and input; in a test, a script.
 #pragma once
 
 #include "console/key.h"

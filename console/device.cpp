@@ -1,63 +1,46 @@
 #include "console/device.h"
 
 #include <optional>
-#include <string>
+#include <utility>
 
-#include "console/size_notice.h"
+#include "console/failure.h"
 
 namespace console {
 
+Device::Device(std::unique_ptr<Input> io, std::unique_ptr<Drawing> drawing)
+    : io_(std::move(io)), drawing_(std::move(drawing)) {}
+
+void Device::Take(Input::Event event) {
+  if (event == Input::Event::kRedraw) drawing_->Forget();
+}
+
+void Device::Present(const Screen& screen) {
+  shows_ = drawing_->Draw(screen);
+  if (shows_ == Drawing::Shows::kNotice) keys_.Clear();  // typed before or at the notice: not the run's
+}
+
 void Device::Show(const Screen& screen) {
-  input_.BeforeShow();
-  const WindowSize size = Size();
-  switch (notice_.Next(size)) {
-    case NoticeState::Step::kNothing: keys_.Clear(); return;
-    case NoticeState::Step::kNotice: ShowNotice(size); return;
-    case NoticeState::Step::kScreen: ShowScreen(screen, size); return;
-  }
+  Take(io_->Pending());
+  Present(screen);
 }
 
-void Device::ShowNotice(WindowSize size) {
-  keys_.Clear();  // typed before the notice: not for the run
-  byte_diff_.Forget();
-  cell_diff_.Forget();
-  if (bytes_) {
-    bytes_->Write(RenderNotice(size, bytes_->capabilities()));
-  } else {
-    cells_->DrawNotice(size);
-  }
-}
-
-void Device::ShowScreen(const Screen& screen, WindowSize size) {
-  if (bytes_) {
-    const std::string bytes = byte_diff_.Next(screen, size, bytes_->capabilities());
-    if (!bytes.empty()) bytes_->Write(bytes);
-  } else if (const std::optional<CellChange> change = cell_diff_.Next(screen, size)) {
-    cells_->Draw(screen, *change);
-  }
-}
-
-// The order every backend's wait keeps: the screen shown, a key that came already taken, else
+// The order every platform's wait keeps: the screen shown, a key that came already taken, else
 // the input awaited; at the notice its keys go, but a typed Ctrl-C ends the run.
 Key Device::WaitKey(const Screen& screen) {
   Show(screen);
   for (;;) {
     if (const std::optional<Key> key = keys_.Take()) return *key;
     std::vector<Key> keys;
-    const Input::Woke woke = input_.Await(keys);
-    if (notice_.up()) {
-      if (HasTypedCtrlC(keys)) input_.Interrupt();
+    const Input::Event event = io_->Await(keys);
+    if (shows_ == Drawing::Shows::kNotice) {
+      if (HasTypedCtrlC(keys)) throw RunEnded(Ending{Ending::Cause::kInterrupted});
     } else {
       keys_.Add(keys);
     }
-    if (woke == Input::Woke::kAnything) Show(screen);
+    if (event == Input::Event::kKeysOnly) continue;
+    Take(event);
+    Show(screen);
   }
-}
-
-void Device::RedrawAll() {
-  byte_diff_.Forget();
-  cell_diff_.Forget();
-  notice_.Forget();
 }
 
 }  // namespace console

@@ -20,11 +20,16 @@ class ConsoleFailure : public std::runtime_error {
 };
 
 // How a run is ended from outside before its closing screen, in the program's own words; each
-// front says what that means where it runs.
-enum class Ending {
-  kInterrupted,  // Ctrl-C typed at the small-window notice, or the interrupt the keyboard sends
-  kEndAsked,     // asked to end: a terminating signal, the window closed, the session ending
-  kRestarted,    // the page asked for a fresh run in place of this one
+// platform decides from it how the process ends (app::Platform::Ended).
+struct Ending {
+  enum class Cause {
+    kInterrupted,  // Ctrl-C typed at the small-window notice, or the interrupt the keyboard sends
+    kEndAsked,     // asked to end: a terminating signal, the window closed, the session ending
+    kRestarted,    // the page asked for a fresh run in place of this one
+  };
+  Cause cause = Cause::kEndAsked;
+  int signal = 0;  // where signals ask a process to end, the one that asked; 0 where none did
+  friend bool operator==(const Ending&, const Ending&) = default;
 };
 
 // Thrown out of the console once it is given back, when the run is ended from outside.

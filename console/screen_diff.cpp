@@ -5,14 +5,6 @@
 
 namespace console {
 
-std::string ByteDiff::Next(const Screen& screen, WindowSize size, const Capabilities& caps) {
-  if (drawn_for_ != size) shown_.reset();
-  drawn_for_ = size;
-  ByteUpdate update = Render(shown_, screen, caps, size);
-  shown_ = update.after;
-  return std::move(update.bytes);
-}
-
 std::optional<CellChange> CellDiff::Next(const Screen& screen, WindowSize size) {
   if (drawn_for_ != size) shown_.reset();
   drawn_for_ = size;

@@ -100,24 +100,21 @@ struct Resources {
   std::unique_ptr<SignalPipe> signals;
   console::KeyDecoder decoder;  // reads the entry's key strings
   bool resizes_signalled = false;
-  int* ending_signal = nullptr;
 };
 
-class TerminalBackend final : public console::Backend, console::ByteDisplay, console::Input {
+// The terminal as the device's display and input.
+class TerminalIo final : public console::Io<console::ByteDisplay> {
  public:
-  explicit TerminalBackend(Resources held) : held_(std::move(held)) { EnterRaw(); }
+  explicit TerminalIo(Resources held) : held_(std::move(held)) { EnterRaw(); }
 
   // Unwinding, the run did not reach its closing notice.
-  ~TerminalBackend() override {
+  ~TerminalIo() override {
     Restore(std::uncaught_exceptions() > 0);
     // The handlers go first: a crash handler writes to the output and sets the modes.
     held_.signals.reset();
     held_.modes.reset();
     held_.output.reset();
   }
-
-  void Show(const console::Screen& screen) override { device_.Show(screen); }
-  console::Key WaitKey(const console::Screen& screen) override { return device_.WaitKey(screen); }
 
  private:
   // Asked before every frame: without a controlling terminal no SIGWINCH tells of a resize.
@@ -128,18 +125,16 @@ class TerminalBackend final : public console::Backend, console::ByteDisplay, con
 
   const console::Capabilities& capabilities() const override { return held_.description.caps; }
 
-  void BeforeShow() override { HandleSignals(); }
+  Event Pending() override { return HandleSignals(); }
 
   // A signal that came while a frame waited for room is seen by the next frame, not waited for:
   // its byte may be gone. Keys alone change nothing the frame shows, but where no SIGWINCH comes
   // the size is asked before one is taken: the window may have shrunk unannounced.
-  Woke Await(std::vector<console::Key>& keys) override {
-    if (SignalPipe::pending()) return Woke::kAnything;
+  Event Await(std::vector<console::Key>& keys) override {
+    if (SignalPipe::pending()) return Event::kLook;
     const bool keys_only = AwaitInput(keys) == Wakeup::kKeyboard;
-    return keys_only && held_.resizes_signalled ? Woke::kKeysOnly : Woke::kAnything;
+    return keys_only && held_.resizes_signalled ? Event::kKeysOnly : Event::kLook;
   }
-
-  [[noreturn]] void Interrupt() override { End(SIGINT); }
 
   void EnterRaw() {
     // Started or continued in the background, the change stops the process until it may be
@@ -147,7 +142,6 @@ class TerminalBackend final : public console::Backend, console::ByteDisplay, con
     while (!held_.modes->Raw()) EndIfAsked();
     restored_ = false;
     Write(held_.description.start);
-    device_.RedrawAll();
   }
 
   // The closing notice keeps the cursor where it ends; any other way out leaves it on a line of
@@ -181,27 +175,36 @@ class TerminalBackend final : public console::Backend, console::ByteDisplay, con
     if (signal == SIGHUP && HungUp(held_.in))
       throw console::ConsoleFailure(console::ConsoleFailure::kReadFailed, kReadPlace);
     Restore();
-    *held_.ending_signal = signal;
-    throw console::RunEnded(signal == SIGINT ? console::Ending::kInterrupted : console::Ending::kEndAsked);
+    using Cause = console::Ending::Cause;
+    throw console::RunEnded(
+        console::Ending{signal == SIGINT ? Cause::kInterrupted : Cause::kEndAsked, signal});
   }
 
-  void HandleSignals() {
+  // A resize, and a continue after a stop (whose modes and screen the shell had meanwhile),
+  // redraw everything.
+  Event HandleSignals() {
+    Event event = Event::kKeysOnly;
     for (const int signal : held_.signals->Drain()) {
       switch (signal) {
-        case SIGWINCH: device_.RedrawAll(); break;  // any resize redraws everything
+        case SIGWINCH: event = Event::kRedraw; break;
         case SIGTSTP:
           Restore();
           if (!SignalPipe::continued()) SignalPipe::StopAsByDefault();  // a continue since undoes it
           EnterRaw();
+          event = Event::kRedraw;
           own_stop_ = true;  // the SIGCONT that ended this stop needs no second redraw
           break;
         case SIGCONT:
-          if (!own_stop_) EnterRaw();
+          if (!own_stop_) {
+            EnterRaw();
+            event = Event::kRedraw;
+          }
           own_stop_ = false;
           break;
         default: End(signal);
       }
     }
+    return event;
   }
 
   // The decoder's wait; without SIGWINCH, also a second at most, to look at the size again.
@@ -241,14 +244,12 @@ class TerminalBackend final : public console::Backend, console::ByteDisplay, con
   Resources held_;
   bool restored_ = true;
   bool own_stop_ = false;
-  console::Device device_{static_cast<console::ByteDisplay&>(*this), static_cast<console::Input&>(*this)};
 };
 
 }  // namespace
 
-std::unique_ptr<console::Backend> OpenTerminal(int& ending_signal) {
+std::unique_ptr<console::Backend> OpenTerminal() {
   Resources held;
-  held.ending_signal = &ending_signal;
   held.in = CheckedIn();
   const int out = CheckedOut();
   held.entry = Terminfo::Load(out);
@@ -260,7 +261,13 @@ std::unique_ptr<console::Backend> OpenTerminal(int& ending_signal) {
       std::make_unique<SignalPipe>(held.in, held.modes->saved(), held.output->fd(), held.description.leave);
   held.decoder = console::KeyDecoder(held.description.keys);
   held.resizes_signalled = tcgetpgrp(held.in) != -1;  // only a controlling terminal sends SIGWINCH
-  return std::make_unique<TerminalBackend>(std::move(held));
+  return std::make_unique<console::Device>(std::make_unique<TerminalIo>(std::move(held)));
+}
+
+int ExitSignal(const console::Ending& ending) {
+  if (ending.signal != 0) return ending.signal;
+  // Ctrl-C typed at the notice ends the run as the keyboard's interrupt would.
+  return ending.cause == console::Ending::Cause::kInterrupted ? SIGINT : SIGTERM;
 }
 
 void RaiseDefault(int signal) {

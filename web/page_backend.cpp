@@ -46,25 +46,17 @@ using console::Screen;
 constexpr int kCells = Screen::kColumns * Screen::kRows;
 constexpr std::size_t kRowBytes = 2 * Screen::kColumns;
 static_assert(kRowBytes == 160, "a row as vidorazo_show reads it");
-// The page's display is always exactly the console's size: it never needs the notice.
-constexpr console::WindowSize kPageSize{Screen::kRows, Screen::kColumns};
-
 void GiveGlyphs() {
   const std::string text = cp437::AllGlyphsUtf8();
   vidorazo_glyphs(text.data(), static_cast<int>(text.size()));
 }
 
-class PageBackend final : public console::Backend, console::CellDisplay, console::Input {
+// The page as the device's display, always exactly the console's size, and its input.
+class PageIo final : public console::Io<console::CellDisplay> {
  public:
-  PageBackend() { GiveGlyphs(); }
-
-  void Show(const Screen& screen) override { device_.Show(screen); }
-  console::Key WaitKey(const Screen& screen) override { return device_.WaitKey(screen); }
+  PageIo() { GiveGlyphs(); }
 
  private:
-  console::WindowSize Size() override { return kPageSize; }
-  void DrawNotice(console::WindowSize /*size*/) override {}
-
   void Draw(const Screen& screen, const console::CellChange& change) override {
     std::array<std::uint8_t, Screen::kRows> rows{};
     int count = 0;
@@ -81,23 +73,21 @@ class PageBackend final : public console::Backend, console::CellDisplay, console
     vidorazo_show(cells_.data(), rows.data(), count, screen.cursor_column(), screen.cursor_row());
   }
 
-  Woke Await(std::vector<console::Key>& keys) override {
+  Event Await(std::vector<console::Key>& keys) override {
     std::array<char, 4096> records{};
     const int n = vidorazo_next_input(records.data(), static_cast<int>(records.size()));
-    if (n < 0) throw console::RunEnded(console::Ending::kRestarted);
+    if (n < 0) throw console::RunEnded(console::Ending{console::Ending::Cause::kRestarted});
     AppendInput(std::string_view(records.data(), static_cast<std::size_t>(n)), keys);
-    return Woke::kKeysOnly;  // the page is always the console's size
+    return Event::kKeysOnly;  // the page is always the console's size
   }
 
-  // Never called: the page never shows the notice.
-  [[noreturn]] void Interrupt() override { throw console::RunEnded(console::Ending::kInterrupted); }
-
   std::array<std::uint8_t, 2 * kCells> cells_{};
-  console::Device device_{static_cast<console::CellDisplay&>(*this), static_cast<console::Input&>(*this)};
 };
 
 }  // namespace
 
-std::unique_ptr<console::Backend> OpenPage() { return std::make_unique<PageBackend>(); }
+std::unique_ptr<console::Backend> OpenPage() {
+  return std::make_unique<console::Device>(std::make_unique<PageIo>());
+}
 
 }  // namespace web

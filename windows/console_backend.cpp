@@ -54,77 +54,88 @@ static_assert(kLeftAltPressed == LEFT_ALT_PRESSED && kRightAltPressed == RIGHT_A
               kShiftPressed == SHIFT_PRESSED && kVirtualEscape == VK_ESCAPE && kVirtualCancel == VK_CANCEL &&
               kVirtualF1 == VK_F1 && kVirtualF12 == VK_F12);
 
-class ConsoleBackend final : public console::Backend, console::CellDisplay, console::Input {
+// The console as the device's display and input.
+class ConsoleIo final : public console::Io<console::CellWindow> {
  public:
-  ConsoleBackend()
-      : in_(CheckedIn()), out_(CheckedOut()), modes_(in_, out_), buffer_(out_, modes_.attributes()) {
+  ConsoleIo() : in_(CheckedIn()), out_(CheckedOut()), modes_(in_, out_), buffer_(out_, modes_.attributes()) {
     modes_.Raw();
     restored_ = false;
   }
 
   // Unwinding, the run did not reach its closing notice.
-  ~ConsoleBackend() override { Restore(std::uncaught_exceptions() > 0); }
-
-  void Show(const console::Screen& screen) override { device_.Show(screen); }
-  console::Key WaitKey(const console::Screen& screen) override { return device_.WaitKey(screen); }
+  ~ConsoleIo() override { Restore(std::uncaught_exceptions() > 0); }
 
  private:
   console::WindowSize Size() override {
-    CONSOLE_SCREEN_BUFFER_INFO info;
-    if (!GetConsoleScreenBufferInfo(out_, &info)) Fail();
-    window_ = info.srWindow;
-    // A window scrolled elsewhere in the buffer shows other cells: drawn whole there.
-    if (window_.Left != origin_.X || window_.Top != origin_.Y) device_.RedrawAll();
-    origin_ = COORD{window_.Left, window_.Top};
-    return console::WindowSize{window_.Bottom - window_.Top + 1, window_.Right - window_.Left + 1};
+    const SMALL_RECT window = Window();
+    return console::WindowSize{window.Bottom - window.Top + 1, window.Right - window.Left + 1};
   }
 
   void DrawNotice(console::WindowSize size) override {
-    if (!buffer_.DrawNotice(window_, size)) Fail();
+    if (!buffer_.DrawNotice(DrawnWindow(), size)) Fail();
   }
 
   void Draw(const console::Screen& screen, const console::CellChange& change) override {
-    if (!buffer_.Draw(window_, change.before, screen)) Fail();
+    if (!buffer_.Draw(DrawnWindow(), change.before, screen)) Fail();
   }
 
-  void BeforeShow() override { EndIfAsked(); }
+  // A window scrolled elsewhere in the buffer since the last frame shows other cells: drawn whole
+  // there.
+  Event Pending() override {
+    EndIfAsked();
+    const SMALL_RECT window = Window();
+    const bool moved = drawn_at_ && (window.Left != drawn_at_->X || window.Top != drawn_at_->Y);
+    return moved ? Event::kRedraw : Event::kKeysOnly;
+  }
 
-  Woke Await(std::vector<console::Key>& keys) override {
+  Event Await(std::vector<console::Key>& keys) override {
     const HANDLE handles[2] = {in_, CtrlEvents::wake()};
     const DWORD woke = WaitForMultipleObjects(2, handles, FALSE, kSizeCheckMs);
     if (woke != WAIT_OBJECT_0 && woke != WAIT_OBJECT_0 + 1 && woke != WAIT_TIMEOUT)
       throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
-    if (woke == WAIT_OBJECT_0) ReadKeys(keys);
+    const bool resized = woke == WAIT_OBJECT_0 && ReadKeys(keys);
     // Ctrl-C sent as an event (and Ctrl-Break, always one) is the key Ctrl-C, after those typed.
     keys.insert(keys.end(), static_cast<std::size_t>(CtrlEvents::TakeInterrupts()),
                 console::Key::Char(console::kCtrlC));
-    return Woke::kAnything;  // no event tells of every resize
+    return resized ? Event::kRedraw : Event::kLook;  // no event tells of every resize
   }
 
-  [[noreturn]] void Interrupt() override { End(console::Ending::kInterrupted); }
+  SMALL_RECT Window() {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(out_, &info)) Fail();
+    return info.srWindow;
+  }
 
-  void ReadKeys(std::vector<console::Key>& keys) {
+  // The window a frame is drawn into, kept to see it moved.
+  SMALL_RECT DrawnWindow() {
+    const SMALL_RECT window = Window();
+    drawn_at_ = COORD{window.Left, window.Top};
+    return window;
+  }
+
+  // Appends the keys that came; true when the buffer was resized among them.
+  bool ReadKeys(std::vector<console::Key>& keys) {
     DWORD count = 0;
     if (!GetNumberOfConsoleInputEvents(in_, &count))
       throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
-    if (count == 0) return;
+    if (count == 0) return false;
     std::array<INPUT_RECORD, kEventsAtOnce> records;
     DWORD read = 0;
     if (!ReadConsoleInputW(in_, records.data(), std::min<DWORD>(count, kEventsAtOnce), &read))
       throw ConsoleFailure(ConsoleFailure::kReadFailed, kReadPlace);
+    bool resized = false;
     for (DWORD i = 0; i < read; ++i) {
       if (records[i].EventType == KEY_EVENT) AppendKeys(FromRecord(records[i].Event.KeyEvent), keys);
-      if (records[i].EventType == WINDOW_BUFFER_SIZE_EVENT) device_.RedrawAll();
+      if (records[i].EventType == WINDOW_BUFFER_SIZE_EVENT) resized = true;
     }
+    return resized;
   }
 
   void EndIfAsked() {
-    if (CtrlEvents::closing()) End(console::Ending::kEndAsked);
-  }
-
-  [[noreturn]] void End(console::Ending ending) {
-    Restore();
-    throw console::RunEnded(ending);
+    if (CtrlEvents::closing()) {
+      Restore();
+      throw console::RunEnded(console::Ending{console::Ending::Cause::kEndAsked});
+    }
   }
 
   [[noreturn]] void Fail() {
@@ -157,13 +168,13 @@ class ConsoleBackend final : public console::Backend, console::CellDisplay, cons
   ScreenBuffer buffer_;
   CtrlEvents ctrl_;
   bool restored_ = true;
-  SMALL_RECT window_{};   // the buffer's window at the last frame
-  COORD origin_{-1, -1};  // its top left
-  console::Device device_{static_cast<console::CellDisplay&>(*this), static_cast<console::Input&>(*this)};
+  std::optional<COORD> drawn_at_;  // the top left of the window the last frame was drawn into
 };
 
 }  // namespace
 
-std::unique_ptr<console::Backend> OpenConsole() { return std::make_unique<ConsoleBackend>(); }
+std::unique_ptr<console::Backend> OpenConsole() {
+  return std::make_unique<console::Device>(std::make_unique<ConsoleIo>());
+}
 
 }  // namespace windows

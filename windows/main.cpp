@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/platform.h"
 #include "app/program.h"
 #include "console/backend.h"
+#include "console/failure.h"
 #include "windows/console_backend.h"
 #include "windows/own_window.h"
 #include "windows/text.h"
@@ -31,13 +33,20 @@ class WindowsPlatform final : public app::Platform {
     windows::WriteText(GetStdHandle(STD_ERROR_HANDLE), utf8);
   }
 
-  int Ended(console::Ending /*ending*/) override { return windows::kEndedByCtrlEvent; }
+  // Windows ends a program whose window is closed with a Ctrl-C's status too: either cause ends so.
+  int Ended(console::Ending ending) override {
+    ended_ = ending;
+    return windows::kEndedByCtrlEvent;
+  }
 
   // The full-screen run was played (or tried), not only the command line answered.
   bool played() const { return played_; }
+  // How the run was ended from outside, if it was.
+  const std::optional<console::Ending>& ended() const { return ended_; }
 
  private:
   bool played_ = false;
+  std::optional<console::Ending> ended_;
 };
 
 }  // namespace
@@ -51,7 +60,7 @@ extern "C" int wmain(int argc, wchar_t** argv) {
   const int status = app::Program(arguments, platform);
   // What a run left, its closing notice or its failure, stays in a window of its own until a
   // key; a Ctrl-C at the notice or a close asked for the window to go.
-  if (platform.played() && status != windows::kEndedByCtrlEvent && windows::ConsoleIsOwnWindow()) {
+  if (platform.played() && !platform.ended() && windows::ConsoleIsOwnWindow()) {
     windows::AwaitKeyToClose();
   }
   return status;

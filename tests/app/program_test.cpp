@@ -33,7 +33,7 @@ class FakePlatform final : public app::Platform {
   void WriteError(std::string_view utf8) override { error += utf8; }
   int Ended(console::Ending how) override {
     ended = how;
-    return 200 + static_cast<int>(how);
+    return 200 + static_cast<int>(how.cause);
   }
 
   std::optional<console::Ending> ending;  // the way OpenConsole's run is ended from outside
@@ -77,10 +77,12 @@ TEST(Program, AFailedConsoleIsReportedOnStandardOutputWithItsStatus) {
 }
 
 TEST(Program, ARunEndedFromOutsideEndsAsThePlatformSays) {
-  for (const console::Ending how : {console::Ending::kInterrupted, console::Ending::kEndAsked}) {
+  using Cause = console::Ending::Cause;
+  for (const console::Ending how :
+       {console::Ending{Cause::kInterrupted}, console::Ending{Cause::kEndAsked, 1}}) {
     FakePlatform platform;
     platform.ending = how;
-    EXPECT_EQ(Play(platform, {}), 200 + static_cast<int>(how));
+    EXPECT_EQ(Play(platform, {}), 200 + static_cast<int>(how.cause));
     EXPECT_EQ(platform.ended, how);
     EXPECT_EQ(platform.out, "");
   }

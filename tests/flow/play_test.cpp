@@ -21,22 +21,24 @@ TEST(PlayRun, SaysHowTheRunCameOutAndLetsNothingPast) {
   const struct {
     const char* what;
     Open open;
-    int status;
     std::string failure;
     std::optional<Ending> ended;
+    int status;
   } cases[] = {
       {"a keyboard that goes after the title",
-       [] { return std::make_unique<testing_support::ScriptedKeyboard>(); }, ConsoleFailure::kReadFailed,
-       "al leer el teclado", std::nullopt},
+       [] { return std::make_unique<testing_support::ScriptedKeyboard>(); }, "al leer el teclado",
+       std::nullopt, ConsoleFailure::kReadFailed},
       {"no console", []() -> std::unique_ptr<console::Backend> { throw ConsoleFailure(101, "al escribir"); },
-       101, "al escribir", std::nullopt},
+       "al escribir", std::nullopt, 101},
       {"ended from outside",
-       []() -> std::unique_ptr<console::Backend> { throw console::RunEnded(Ending::kEndAsked); }, 0, "",
-       Ending::kEndAsked},
-      {"out of memory", []() -> std::unique_ptr<console::Backend> { throw std::bad_alloc(); }, 101,
-       "al mostrar la pantalla: no queda memoria", std::nullopt},
-      {"anything else", []() -> std::unique_ptr<console::Backend> { throw std::logic_error("x"); }, 101,
-       "al mostrar la pantalla: fallo interno", std::nullopt},
+       []() -> std::unique_ptr<console::Backend> {
+         throw console::RunEnded(Ending{Ending::Cause::kEndAsked, 15});
+       },
+       "", Ending{Ending::Cause::kEndAsked, 15}, 0},
+      {"out of memory", []() -> std::unique_ptr<console::Backend> { throw std::bad_alloc(); },
+       "al mostrar la pantalla: no queda memoria", std::nullopt, 101},
+      {"anything else", []() -> std::unique_ptr<console::Backend> { throw std::logic_error("x"); },
+       "al mostrar la pantalla: fallo interno", std::nullopt, 101},
   };
   for (const auto& c : cases) {
     const flow::Outcome outcome =
