@@ -17,7 +17,7 @@ profile_packages() {
     package) echo @run build-essential dpkg-dev debhelper libgtest-dev tmux python3 ;;
     # Everything `make test` runs: unit tests, the program in tmux and on ptys, valgrind, the
     # tools' own tests (pyte for the byte counts, PIL and the font for the pictures), the manual
-    # page and the Debian package (lintian, hardening-check), and the web edition in Chromium.
+    # page and the Debian package (lintian, hardening-check), and the web edition in its three engines.
     test) echo @package libgtest-dev tmux python3 python3-pyte python3-pil fonts-dejavu-core valgrind \
       man-db groff-base lintian devscripts git @web @windows ;;
     # npm builds a reference site that has a lock file (and runs Lighthouse); the site
@@ -27,8 +27,10 @@ profile_packages() {
     pictures) echo @run tmux python3 python3-pil fonts-dejavu-core ;;
     fuzz) echo @run clang libclang-rt-dev ;;
     style) echo @run clang-format clang-tidy ;;
-    web) echo @run emscripten nodejs esbuild chromium chromium-driver python3-selenium fonts-dejavu-web \
-      python3-fonttools ;;
+    # The page's tests run in three engines: Chromium (through ChromeDriver), Firefox ESR
+    # (through its own Marionette) and WebKitGTK (WebKitWebDriver, on an Xvfb of each test's own).
+    web) echo @run emscripten nodejs esbuild chromium chromium-driver python3-selenium firefox-esr \
+      webkit2gtk-driver xvfb fonts-dejavu-web python3-fonttools ;;
     # `make windows`: vidorazo.exe cross-compiled with mingw-w64, its zip with the manual as text,
     # and Wine, which its tests run it under.
     windows) echo @run g++-mingw-w64-x86-64-posix wine wine64 zip man-db groff-base ;;

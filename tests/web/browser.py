@@ -1,12 +1,17 @@
-"""Harness for the web edition's tests in headless Chromium.
+"""Harness for the web edition's tests in three browser engines: headless Chromium through
+ChromeDriver (selenium), headless Firefox through its Marionette socket, and WebKitGTK through
+WebKitWebDriver on an Xvfb of the test's own (webdriver.py speaks to the last two).
 
-Each test script is run as `test_x.py SITE_DIR RUN_SCREENS`. It serves the site on 127.0.0.1,
-drives a headless Chromium through ChromeDriver (selenium) with a new empty profile, and waits on
-the page's own state (window.vidorazo and its 'vidorazostate' events), never on the clock: the
-screen is read when the run waits for a key with its frame drawn, and a screen that differs then
-is a failure at once. A wait gives up only after a patience kept for a hung page. Chromium, ChromeDriver or selenium missing is a skip (exit status 77), or a
+Each test script is run as `test_x.py SITE_DIR RUN_SCREENS [ENGINE]`, Chromium by default; a script
+that sets ENGINES = browser.ENGINES runs in each engine (tests/web/CMakeLists.txt registers it once
+an engine), its test() then getting the engine's name. It serves the site on 127.0.0.1, drives the
+browser with a new empty profile, and waits on the page's own state (window.vidorazo and its
+'vidorazostate' events), never on the clock: the screen is read when the run waits for a key with
+its frame drawn, and a screen that differs then is a failure at once. A wait gives up only after a
+patience kept for a hung page. A browser or its driver missing is a skip (exit status 77), or a
 failure where VIDORAZO_WEB_REQUIRED=1.
 """
+import inspect
 import io
 import os
 import shutil
@@ -14,13 +19,18 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import urllib.parse
+
+import webdriver
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "web"))
 import serve  # noqa: E402
 
 SKIP = 77
+# The engines every test that says ENGINES = ENGINES runs in; the first is every other test's.
+ENGINES = ("chromium", "firefox", "webkit")
 COLUMNS, ROWS = 80, 25
 # The 16 colours of the page's palette by PC text colour (blue is 1, yellow 14).
 PALETTE = [
@@ -65,11 +75,27 @@ def skip(reason):
     sys.exit(SKIP)
 
 
-def find_tools():
-    """The Chromium, the ChromeDriver and selenium, or a skip that names what is missing."""
-    chromium = os.environ.get("VIDORAZO_CHROMIUM") or next(
-        (p for p in map(shutil.which, ("chromium", "chromium-browser", "google-chrome")) if p), None)
-    driver = os.environ.get("VIDORAZO_CHROMEDRIVER") or shutil.which("chromedriver")
+def find_tools(engine="chromium"):
+    """What `engine` is driven with, or a skip that names what is missing: for Chromium its
+    binary and ChromeDriver (selenium's), for Firefox its binary, for WebKit WebKitWebDriver
+    and Xvfb."""
+    def first(variable, names):
+        return os.environ.get(variable) or next((p for p in map(shutil.which, names) if p), None)
+
+    if engine == "firefox":
+        firefox = first("VIDORAZO_FIREFOX", ("firefox-esr", "firefox"))
+        if not firefox:
+            skip("no Firefox (apt-get install firefox-esr, or set VIDORAZO_FIREFOX)")
+        return (firefox,)
+    if engine == "webkit":
+        driver, xvfb = first("VIDORAZO_WEBKITDRIVER", ("WebKitWebDriver",)), shutil.which("Xvfb")
+        if not driver:
+            skip("no WebKitWebDriver (apt-get install webkit2gtk-driver, or set VIDORAZO_WEBKITDRIVER)")
+        if not xvfb:
+            skip("no Xvfb for WebKitGTK (apt-get install xvfb)")
+        return driver, xvfb
+    chromium = first("VIDORAZO_CHROMIUM", ("chromium", "chromium-browser", "google-chrome"))
+    driver = first("VIDORAZO_CHROMEDRIVER", ("chromedriver",))
     if not chromium:
         skip("no Chromium (apt-get install chromium, or set VIDORAZO_CHROMIUM)")
     if not driver:
@@ -82,12 +108,13 @@ def find_tools():
 
 
 def arguments():
-    if len(sys.argv) != 3:
-        sys.exit("usage: %s SITE_DIR RUN_SCREENS" % sys.argv[0])
-    site, run_screens = sys.argv[1:]
+    """The site, run_screens and the engine the command line names."""
+    if len(sys.argv) not in (3, 4) or (len(sys.argv) == 4 and sys.argv[3] not in ENGINES):
+        sys.exit("usage: %s SITE_DIR RUN_SCREENS [%s]" % (sys.argv[0], "|".join(ENGINES)))
+    site, run_screens = sys.argv[1:3]
     if not os.path.isfile(os.path.join(site, "index.html")):
         sys.exit("no site in %s" % site)
-    return site, run_screens
+    return site, run_screens, sys.argv[3] if len(sys.argv) == 4 else ENGINES[0]
 
 
 def expected_screens(run_screens, work, name="JUAN PEREZ", date="25/12/1960", answer="S"):
@@ -172,14 +199,96 @@ def held_back(handler, names, site):
     return Held
 
 
-class Browser(Closing):
+class Keys:
+    """WebDriver's code points for keys without a character (selenium's Keys are the same)."""
+    BACKSPACE, TAB, ENTER, SHIFT, CONTROL, ALT, ESCAPE = "\ue003", "\ue004", "\ue007", "\ue008", "\ue009", "\ue00a", "\ue00c"
+    PAGE_UP, PAGE_DOWN, END, HOME = "\ue00e", "\ue00f", "\ue010", "\ue011"
+    INSERT, DELETE, F4 = "\ue016", "\ue017", "\ue034"
+
+
+# Text typed as characters: these control characters stand for their keys.
+TYPED_KEYS = {"\n": Keys.ENTER, "\r": Keys.ENTER, "\b": Keys.BACKSPACE, "\t": Keys.TAB, "\x1b": Keys.ESCAPE}
+
+
+class ScriptTimeout(Exception):
+    pass
+
+
+class Engine(Closing):
+    """What every engine's browser does for a test; each engine's class drives its browser.
+    `errors()` is what the page logged as errors or warnings; `downloads` the folder saved files
+    go to."""
+
+    engine = None
+
+    def open(self, url):
+        self.go(url)
+        return self.settle(0)
+
+    def waits(self):
+        return self.js("return window.vidorazo ? window.vidorazo.waits : 0")
+
+    def state(self):
+        return self.js("return window.vidorazo ? window.vidorazo.state : 'none'")
+
+    def settle(self, after):
+        """Waits until the run waits for a key for the (after+1)th time, or has ended or failed."""
+        try:
+            return self.js_async(SETTLE_SCRIPT, after)
+        except ScriptTimeout:
+            raise TestFailure("the page neither waited for a key again nor ended within %d s (state %s, message %r)"
+                              % (PATIENCE_S, self.state(), self.message())) from None
+
+    def rows(self):
+        return self.js(ROWS_SCRIPT)
+
+    def message(self):
+        # A browser's own error page has no message of ours: its address says what failed.
+        return self.js("const m = document.getElementById('message'); return m ? m.textContent : location.href")
+
+    def send(self, *keys):
+        """Types `keys` (text, with \\n for Enter and \\b for Backspace, or Keys) into the focused
+        element and waits for the run to take them in; returns the state it then has."""
+        before = self.waits()
+        self.type(*keys)
+        return self.settle(before)
+
+    def chord(self, *keys):
+        """Presses `keys` together and waits for the run to take them in, as send() does."""
+        before = self.waits()
+        self.press(*keys)
+        return self.settle(before)
+
+    def shown(self, element_id):
+        return self.js("const e = document.getElementById(arguments[0]); return !!e && e.checkVisibility()", element_id)
+
+    def text(self, element_id):
+        return self.js("return document.getElementById(arguments[0]).innerText", element_id)
+
+    def focused(self):
+        return self.js("return document.activeElement.id")
+
+    def errors(self):
+        return [e for e in self.console_entries() if e["level"] in ("SEVERE", "WARNING")]
+
+    def screen_rect(self):
+        """The console's canvas in CSS pixels, and the device pixel ratio."""
+        return self.js("""
+            const r = document.querySelector('#screen canvas').getBoundingClientRect();
+            return {left: r.left, top: r.top, width: r.width, height: r.height, ratio: devicePixelRatio};""")
+
+
+class Chromium(Engine):
     """A headless Chromium with a new profile; `mobile` emulates a phone of that CSS size;
     `load_strategy` is how much of a page the driver waits for on get() (WebDriver's names);
-    `network_log` keeps the page's network events in the driver's performance log."""
+    `network_log` keeps the page's network events in the driver's performance log;
+    `reduced_motion` asks for reduced motion as the visitor's setting."""
+
+    engine = "chromium"
 
     def __init__(self, work, width=1280, height=900, mobile=False, extra_args=(), load_strategy="normal",
-                 network_log=False):
-        from selenium import webdriver
+                 network_log=False, reduced_motion=False):
+        from selenium import webdriver as selenium_webdriver
         from selenium.webdriver.chrome.options import Options
         from selenium.webdriver.chrome.service import Service
 
@@ -201,7 +310,7 @@ class Browser(Closing):
             options.add_argument(flag)
         # The performance log holds the page's network events, for a bench to count its requests.
         options.set_capability("goog:loggingPrefs", dict({"browser": "ALL"}, **({"performance": "ALL"} if network_log else {})))
-        self.driver = webdriver.Chrome(service=Service(driver), options=options)
+        self.driver = selenium_webdriver.Chrome(service=Service(driver), options=options)
         self.driver.set_script_timeout(PATIENCE_S)
         if mobile:
             # The pixel ratio comes from the flag: an emulated one leaves ResizeObserver's device
@@ -209,49 +318,41 @@ class Browser(Closing):
             self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                 "width": width, "height": height, "deviceScaleFactor": 0, "mobile": True})
             self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        if reduced_motion:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                "features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        self.downloads = tempfile.mkdtemp(prefix="downloads-", dir=work)
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": self.downloads})
         self.logs = []
 
     def close(self):
         self.driver.quit()
 
-    def open(self, url):
+    def go(self, url):
         self.driver.get(url)
-        return self.settle(0)
+
+    def reload(self):
+        self.driver.refresh()
+
+    def on_new_document(self, script):
+        """Runs `script` in every document from the next one on, before the page's own."""
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": script})
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
-    def waits(self):
-        return self.js("return window.vidorazo ? window.vidorazo.waits : 0")
-
-    def state(self):
-        return self.js("return window.vidorazo ? window.vidorazo.state : 'none'")
-
-    def settle(self, after):
-        """Waits until the run waits for a key for the (after+1)th time, or has ended or failed."""
+    def js_async(self, script, *args):
         from selenium.common.exceptions import TimeoutException
 
         try:
-            return self.driver.execute_async_script(SETTLE_SCRIPT, after)
+            return self.driver.execute_async_script(script, *args)
         except TimeoutException:
-            raise TestFailure("the page neither waited for a key again nor ended within %d s (state %s, message %r)"
-                              % (PATIENCE_S, self.state(), self.message())) from None
+            raise ScriptTimeout() from None
 
-    def rows(self):
-        return self.js(ROWS_SCRIPT)
-
-    def message(self):
-        # A browser's own error page has no message of ours: its address says what failed.
-        return self.js("const m = document.getElementById('message'); return m ? m.textContent : location.href")
-
-    def send(self, *keys):
-        """Types `keys` (text or selenium Keys) into the focused element and waits for the run
-        to take them in; returns the state it then has."""
+    def type(self, *keys):
         from selenium.webdriver.common.action_chains import ActionChains
 
-        before = self.waits()
         ActionChains(self.driver).send_keys(*keys).perform()
-        return self.settle(before)
 
     def press(self, *keys):
         """Presses `keys` together (modifiers first) without waiting for anything."""
@@ -265,28 +366,271 @@ class Browser(Closing):
             chain.key_up(key)
         chain.perform()
 
-    def chord(self, *keys):
-        """Presses `keys` together and waits for the run to take them in, as send() does."""
-        before = self.waits()
-        self.press(*keys)
-        return self.settle(before)
+    def click(self, element_id):
+        self.driver.find_element("id", element_id).click()
+
+    def resize(self, width, height):
+        self.driver.set_window_size(width, height)
 
     def console_entries(self):
         """What the page logged since the last call (errors, warnings, messages)."""
         self.logs += self.driver.get_log("browser")
         return self.logs
 
-    def errors(self):
-        return [e for e in self.console_entries() if e["level"] in ("SEVERE", "WARNING")]
-
     def screenshot_png(self):
         return self.driver.get_screenshot_as_png()
 
-    def screen_rect(self):
-        """The console's canvas in CSS pixels, and the device pixel ratio."""
-        return self.js("""
-            const r = document.querySelector('#screen canvas').getBoundingClientRect();
-            return {left: r.left, top: r.top, width: r.width, height: r.height, ratio: devicePixelRatio};""")
+
+def key_actions(keys):
+    """WebDriver's key actions typing `keys`, each key down then up."""
+    actions = []
+    for key in "".join(keys):
+        key = TYPED_KEYS.get(key, key)
+        actions += [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
+    return actions
+
+
+def chord_actions(keys):
+    """WebDriver's key actions pressing `keys` together: each down in turn, then up backwards."""
+    keys = [TYPED_KEYS.get(key, key) for key in keys]
+    return ([{"type": "keyDown", "value": key} for key in keys]
+            + [{"type": "keyUp", "value": key} for key in reversed(keys)])
+
+
+class W3CEngine(Engine):
+    """An engine driven through webdriver.Session; each subclass starts its browser and session."""
+
+    def start_session(self, width, height):
+        self.session.script_timeout(PATIENCE_S)
+        self.new_document_scripts = [PAGE_ERRORS_SCRIPT]
+        self.left_behind = []  # what the pages left recorded
+        self.resize(width, height)
+
+    def go(self, url):
+        self.before_leaving()
+        self.session.navigate(url)
+        self.after_arriving()
+
+    def reload(self):
+        self.before_leaving()
+        self.session.refresh()
+        self.after_arriving()
+
+    def before_leaving(self):
+        self.left_behind += self.recorded(here_only=True)
+
+    def recorded(self, here_only=False):
+        here = self.js("return window.vidorazoTestErrors || []")
+        return here if here_only else self.left_behind + here
+
+    def after_arriving(self):
+        for script in self.new_document_scripts:
+            self.js(script)
+
+    def on_new_document(self, script):
+        """Runs `script` in every document from the next one on, once it has loaded: these engines'
+        WebDriver cannot run it before the page's own scripts."""
+        self.new_document_scripts.append(script)
+
+    def js(self, script, *args):
+        return self.session.execute(script, args)
+
+    def js_async(self, script, *args):
+        try:
+            return self.session.execute_async(script, args)
+        except webdriver.WebDriverError as failure:
+            if failure.error == "script timeout":
+                raise ScriptTimeout() from None
+            raise
+
+    def type(self, *keys):
+        self.session.perform([{"type": "key", "id": "keys", "actions": key_actions(keys)}])
+
+    def press(self, *keys):
+        self.session.perform([{"type": "key", "id": "keys", "actions": chord_actions(keys)}])
+
+    def click(self, element_id):
+        self.session.click(element_id)
+
+    def resize(self, width, height):
+        """The viewport `width` x `height` CSS pixels: the window as much larger as its frame is."""
+        self.session.window_rect(width, height)
+        inner = self.js("return [innerWidth, innerHeight]")
+        if inner != [width, height]:
+            self.session.window_rect(2 * width - inner[0], 2 * height - inner[1])
+
+    def screenshot_png(self):
+        import base64
+
+        return base64.b64decode(self.session.screenshot())
+
+
+class Firefox(W3CEngine):
+    """A headless Firefox with a new profile holding `prefs` (about:config's names and values),
+    driven through Marionette; `reduced_motion` asks for reduced motion as the visitor's
+    setting."""
+
+    engine = "firefox"
+    PREFS = {
+        "marionette.port": 0,  # any free port; Firefox writes the one it took to MarionetteActivePort
+        "browser.startup.page": 0, "browser.startup.homepage": "about:blank",
+        "browser.download.folderList": 2, "browser.download.useDownloadDir": True,
+        "browser.download.always_ask_before_handling_new_types": False,
+        "browser.download.alwaysOpenPanel": False,
+        # A page left is gone, as in Chromium, not kept for going back (its worker would wait on it).
+        "browser.sessionhistory.max_total_viewers": 0, "fission.bfcacheInParent": False,
+    }
+
+    def __init__(self, work, width=1280, height=900, prefs=None, reduced_motion=False):
+        (firefox,) = find_tools("firefox")
+        profile = tempfile.mkdtemp(prefix="firefox-", dir=work)
+        self.downloads = tempfile.mkdtemp(prefix="downloads-", dir=work)
+        chosen = dict(self.PREFS, **{"browser.download.dir": self.downloads}, **(prefs or {}))
+        if reduced_motion:
+            chosen["ui.prefersReducedMotion"] = 1
+        with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as f:
+            for name, value in chosen.items():
+                f.write("user_pref(%s, %s);\n" % (json_value(name), json_value(value)))
+        self.log = open(os.path.join(profile, "output.log"), "wb")
+        self.process = subprocess.Popen([firefox, "-headless", "-marionette", "-remote-allow-system-access", "-no-remote",
+                                         "-profile", profile],
+                                        stdout=self.log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                        env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1"))
+        try:
+            self.session = webdriver.MarionetteSession(os.path.join(profile, "MarionetteActivePort"), self.process, PATIENCE_S)
+            self.start_session(width, height)
+        except BaseException:
+            self.stop_process()
+            raise
+
+    def console_entries(self):
+        """What the site's pages logged: the console service's errors and warnings from their
+        start, read from Firefox's own scope, which keeps them across pages, and what the pages
+        recorded since they loaded."""
+        return self.session.in_chrome(FIREFOX_CONSOLE_SCRIPT) + self.recorded()
+
+    def close(self):
+        try:
+            self.session.quit()
+        finally:
+            self.stop_process()
+
+    def stop_process(self):
+        try:
+            self.process.wait(PATIENCE_S)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+
+
+def json_value(value):
+    import json
+
+    return json.dumps(value)
+
+
+# The site's errors and warnings in Firefox's console (sources served from 127.0.0.1), as
+# {level, message}, levels named as Chromium's log names them.
+FIREFOX_CONSOLE_SCRIPT = """
+const ours = (source) => String(source).startsWith('http://127.0.0.1:');
+const found = [];
+for (const m of Services.console.getMessageArray() || []) {
+  if (!(m instanceof Ci.nsIScriptError) || m.isFromChromeContext || !ours(m.sourceName)) continue;
+  const level = m.flags & Ci.nsIScriptError.warningFlag ? 'WARNING' : m.flags & Ci.nsIScriptError.infoFlag ? 'INFO' : 'SEVERE';
+  found.push({level, message: `${m.sourceName}:${m.lineNumber} ${m.errorMessage}`});
+}
+return found;
+"""
+
+# The page's errors recorded from within it, once each document has loaded: exceptions,
+# rejections nobody handled, the policy's refusals, console.error and console.warn.
+PAGE_ERRORS_SCRIPT = """
+if (!window.vidorazoTestErrors) {
+  const seen = window.vidorazoTestErrors = [];
+  const note = (level, message) => seen.push({level, message});
+  addEventListener('error', (e) => note('SEVERE', `${e.filename}:${e.lineno} ${e.message}`));
+  addEventListener('unhandledrejection', (e) => note('SEVERE', 'unhandled rejection: ' + e.reason));
+  document.addEventListener('securitypolicyviolation', (e) => note('SEVERE', `policy: ${e.violatedDirective} ${e.blockedURI}`));
+  for (const [name, level] of [['error', 'SEVERE'], ['warn', 'WARNING']]) {
+    const original = console[name];
+    console[name] = (...parts) => { note(level, parts.map(String).join(' ')); original.apply(console, parts); };
+  }
+}
+"""
+
+
+class WebKit(W3CEngine):
+    """WebKitGTK's MiniBrowser on an Xvfb of its own, with a new home folder, driven through
+    WebKitWebDriver. Its files saved go to the home's download folder."""
+
+    engine = "webkit"
+
+    def __init__(self, work, width=1280, height=900):
+        driver, _ = find_tools("webkit")
+        home = tempfile.mkdtemp(prefix="webkit-", dir=work)
+        self.downloads = os.path.join(home, "downloads")
+        config = os.path.join(home, "config")
+        os.makedirs(self.downloads)
+        os.makedirs(config)
+        with open(os.path.join(config, "user-dirs.dirs"), "w", encoding="utf-8") as f:
+            f.write('XDG_DOWNLOAD_DIR="%s"\n' % self.downloads)
+        self.log = open(os.path.join(home, "output.log"), "wb")
+        self.display = webdriver.Xvfb(max(1920, width + 100), max(1200, height + 200))
+        self.process = None
+        env = dict(os.environ, DISPLAY=self.display.display, HOME=home, XDG_CONFIG_HOME=config,
+                   XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_DATA_HOME=os.path.join(home, "data"))
+        env.pop("WAYLAND_DISPLAY", None)
+        try:
+            # WebKitWebDriver takes the port it is given; another may take it first, so a few tries.
+            for attempt in range(3):
+                port = webdriver.free_port()
+                self.process = subprocess.Popen([driver, "--port=%d" % port], stdout=self.log,
+                                                stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, env=env)
+                try:
+                    self.session = webdriver.HttpSession(
+                        port, {"webkitgtk:browserOptions": {"args": ["--automation"]}}, self.process, PATIENCE_S)
+                    break
+                except webdriver.WebDriverError:
+                    self.stop_process()
+                    if attempt == 2:
+                        raise
+            self.start_session(width, height)
+        except BaseException:
+            self.stop_process()
+            self.display.close()
+            raise
+
+    def console_entries(self):
+        """What the pages recorded since they loaded: WebKitWebDriver has no earlier log."""
+        return self.recorded()
+
+    def close(self):
+        try:
+            self.session.quit()
+        finally:
+            self.stop_process()
+            self.display.close()
+
+    def stop_process(self):
+        if self.process is None:
+            return
+        self.process.terminate()
+        try:
+            self.process.wait(PATIENCE_S)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.process = None
+
+
+ENGINE_CLASSES = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
+
+
+def Browser(work, *args, engine="chromium", **options):  # noqa: N802  read as the class it makes
+    """A browser of `engine` (Chromium unless named), with a new profile; the options are its
+    class's."""
+    return ENGINE_CLASSES[engine](work, *args, **options)
 
 
 def screen_image(page):
@@ -334,25 +678,43 @@ def check_screen(browser, expected, label):
         raise TestFailure("\n".join(lines))
 
 
+def wait_until(found, patience=PATIENCE_S):
+    """What `found()` gives once it gives something, polled, or None after `patience` seconds:
+    for what no page event tells, such as a file the browser writes."""
+    end = time.monotonic() + patience
+    while True:
+        value = found()
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(0.05)
+
+
 def expect(condition, what):
     if not condition:
         raise TestFailure(what)
 
 
 def run(test):
-    """Runs test(site, run_screens, work) and exits with its outcome as the status."""
+    """Runs the test and exits with its outcome as the status."""
     sys.exit(main(test))
 
 
 def main(test):
-    """Runs test(site, run_screens, work) and turns its outcome into an exit status."""
-    site, run_screens = arguments()
-    find_tools()
+    """Runs test(site, run_screens, work), or test(site, run_screens, work, engine) for a test of
+    every engine, and turns its outcome into an exit status."""
+    site, run_screens, engine = arguments()
+    for_engines = len(inspect.signature(test).parameters) == 4
+    if engine != ENGINES[0] and not for_engines:
+        sys.exit("%s runs in %s only" % (os.path.basename(sys.argv[0]), ENGINES[0]))
+    find_tools(engine)
     work = tempfile.mkdtemp(prefix="vz-web-")
     try:
-        test(site, run_screens, work)
-    except TestFailure as failure:
-        print("FAIL (%s): %s" % (os.path.basename(sys.argv[0]), failure), file=sys.stderr)
+        if for_engines:
+            test(site, run_screens, work, engine)
+        else:
+            test(site, run_screens, work)
+    except (TestFailure, webdriver.WebDriverError) as failure:
+        print("FAIL (%s, %s): %s" % (os.path.basename(sys.argv[0]), engine, failure), file=sys.stderr)
         return 1
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -3,15 +3,18 @@
 starts the couple's run with the person's name already typed as the first, editable; every
 screen is the model's, the page's rows in the accessibility tree and its words below the
 console as on any screen; at its closing notice "Guardar la lectura" saves the very bytes
-`vidorazo --pareja` writes for the two names, and the button is offered again."""
+`vidorazo --pareja` writes for the two names, and the button is offered again. In every engine;
+the accessibility tree is read in Chromium."""
 import os
 import subprocess
 import tempfile
 
 import browser
-from browser import Browser, Site, check_screen, expect
+from browser import Browser, Keys, Site, check_screen, expect
 from test_accessibility import listed_rows
 from test_ending import CLICKS_SCRIPT, focused, play, saved_file
+
+ENGINES = browser.ENGINES
 
 FIRST, SECOND = "JUAN PEREZ", "TOMAS DOMINGO"
 
@@ -34,20 +37,19 @@ def native_couple():
 
 
 def start_couple(page, label):
-    button = page.driver.find_element("id", "couple")
-    expect(button.is_displayed() and button.text == "Cuadrado de la pareja",
+    expect(page.shown("couple") and page.text("couple") == "Cuadrado de la pareja",
            "%s: no \"Cuadrado de la pareja\" at the closing notice" % label)
     before = page.waits()
-    button.click()
+    page.click("couple")
     expect(page.settle(before) == "waiting", "%s: the button started no run (%s)" % (label, page.message()))
 
 
-def test(site_dir, run_screens, work):
+def test(site_dir, run_screens, work, engine):
     juan = browser.expected_screens(run_screens, work)
     screens = couple_screens(run_screens, work)
-    with Site(site_dir) as site, Browser(work) as page:
+    with Site(site_dir) as site, Browser(work, engine=engine) as page:
         # The save button is pressed as test_ending presses it, its clicks recorded.
-        page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": CLICKS_SCRIPT})
+        page.on_new_document(CLICKS_SCRIPT)
         expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
         play(page, juan, FIRST, "25/12/1960", "S")
 
@@ -64,7 +66,8 @@ def test(site_dir, run_screens, work):
         check_screen(page, screens[2], "second name's prompt")
         page.send(SECOND + "\n")
         check_screen(page, screens[3], "couple's page")
-        expect(listed_rows(page) == screens[3], "the accessibility tree's rows are not the couple's page")
+        if engine == "chromium":
+            expect(listed_rows(page) == screens[3], "the accessibility tree's rows are not the couple's page")
         words = page.js("return document.getElementById('words').textContent")
         expect("CUADRADO DE LA PAREJA" in words and "Juntos completan el cuadrado." in words,
                "the words below the console are not the page's: %r" % words)
@@ -72,12 +75,11 @@ def test(site_dir, run_screens, work):
         expect(state == "ended", "the couple's run did not end at the closing notice (state %s)" % state)
         check_screen(page, screens[4], "couple's closing notice")
 
-        from selenium.webdriver.common.keys import Keys
         page.press(Keys.TAB)
         expect(focused(page) == "save", "the focus is on %r, not the save button" % focused(page))
-        name = saved_file(page, os.path.join(work, "couple"), "couple's reading", native_couple())
+        name = saved_file(page, "couple's reading", native_couple())
         expect(name.startswith("lectura-pareja-juan-perez"), "the couple's reading saved as %s" % name)
-        expect(page.driver.find_element("id", "couple").is_displayed(), "no couple's button after a couple's run")
+        expect(page.shown("couple"), "no couple's button after a couple's run")
         expect(page.errors() == [], "the console has errors: %s" % page.errors())
 
 

@@ -1,20 +1,22 @@
 #!/usr/bin/python3
-"""The console as the canvas draws it, read back from its own pixels at three sizes: blanks and
-full blocks one colour each cell, as rows() has them; double lines and blocks joined with no
-seam; the cursor blinking, and steady when the visitor asks for reduced motion; once the cursor
-has left a row for another, nothing of it stays behind in the cell it left."""
+"""The console as the canvas draws it, in every engine, read back from its own pixels at three
+sizes: blanks and full blocks one colour each cell, as rows() has them; double lines and blocks
+joined with no seam; the cursor blinking, and steady when the visitor asks for reduced motion
+(where the engine's driver can ask); once the cursor has left a row for another, nothing of it
+stays behind in the cell it left."""
 import base64
 import io
 import sys
 
 import browser
-from browser import PALETTE, Browser, Site, TestFailure, check_screen, expect
+from browser import PALETTE, Browser, ScriptTimeout, Site, TestFailure, check_screen, expect
 
 try:
     from PIL import Image
 except ImportError:
     browser.skip("no PIL for %s (apt-get install python3-pil)" % sys.executable)
 
+ENGINES = browser.ENGINES
 SIZES = [(1280, 900), (900, 640), (1700, 1100)]
 
 CANVAS = "return document.getElementById('console').toDataURL('image/png')"
@@ -96,23 +98,21 @@ def check_seamless(image, rows, label):
 
 
 def cursor_seen(page, frames, until_both):
-    from selenium.common.exceptions import TimeoutException
-
     try:
-        return page.driver.execute_async_script(CURSOR_SEEN, frames, until_both)
-    except TimeoutException:
+        return page.js_async(CURSOR_SEEN, frames, until_both)
+    except ScriptTimeout:
         raise TestFailure("the cursor did not blink within %d s" % browser.PATIENCE_S) from None
 
 
-def test(site_dir, run_screens, work):
+def test(site_dir, run_screens, work, engine):
     screens = browser.expected_screens(run_screens, work)
     with Site(site_dir) as site:
-        with Browser(work) as page:
+        with Browser(work, engine=engine) as page:
             expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
             for width, height in SIZES:
                 label = "%dx%d" % (width, height)
-                page.driver.set_window_size(width, height)
-                page.driver.execute_async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+                page.resize(width, height)
+                page.js_async("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
                 rows = page.js("return window.vidorazo.rows()")
                 expect([row.rstrip() for row in rows] == screens[0], "%s: rows() is not the title screen" % label)
                 image = canvas_image(page)
@@ -127,9 +127,9 @@ def test(site_dir, run_screens, work):
             check_cells(canvas_image(page), page.js("return window.vidorazo.rows()"),
                         page.js("return window.vidorazo.cursor()"), "date prompt")
 
-        with Browser(work) as page:
-            page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
-                "features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        if engine == "webkit":
+            return  # WebKitWebDriver has no way to ask for reduced motion
+        with Browser(work, engine=engine, reduced_motion=True) as page:
             expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
             page.send("x")
             # Three of the cursor's blinks at 60 frames a second.

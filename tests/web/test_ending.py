@@ -8,7 +8,7 @@ import os
 import subprocess
 
 import browser
-from browser import PATIENCE_S, Browser, Site, check_screen, expect
+from browser import Browser, Keys, Site, check_screen, expect
 
 # Records every click a button gets, so that a key that presses none is seen at once.
 CLICKS_SCRIPT = """
@@ -67,7 +67,6 @@ def check_notice_stays(page, screens, label):
     for key in KEYS:
         key_event(page, key, repeat=False)
         key_event(page, key, repeat=True)
-    from selenium.webdriver.common.keys import Keys
     for target in ("save", "again"):
         page.press(Keys.TAB)
         expect(focused(page) == target, "%s: Tab goes to %r, not %r" % (label, focused(page), target))
@@ -78,34 +77,25 @@ def check_notice_stays(page, screens, label):
     check_screen(page, screens[-1], label + ", after the keys")
 
 
-def saved_file(page, folder, label, expected):
-    """Presses "Guardar la lectura" with a fresh Enter and waits for the saved file to hold
-    `expected` (the browser first makes the file empty, then writes it); returns its name."""
-    from selenium.common.exceptions import TimeoutException
-    from selenium.webdriver.support.ui import WebDriverWait
-
-    os.makedirs(folder)
-    page.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+def saved_file(page, label, expected):
+    """Presses "Guardar la lectura" with a fresh Enter and waits for the one file saved to hold
+    `expected` (a browser may first make the file empty, then write it); returns its name."""
+    for name in os.listdir(page.downloads):
+        os.remove(os.path.join(page.downloads, name))
     expect(focused(page) == "save", "%s: the focus is on %r, not the save button" % (label, focused(page)))
     clicks(page)  # the buttons clicked on the way here
-    key_event(page, "Enter", repeat=False)
+    page.press(Keys.ENTER)
     expect(clicks(page) == ["save"], "%s: Enter did not press the save button" % label)
 
     def saved():
-        names = os.listdir(folder)
-        if len(names) != 1 or names[0].endswith(".crdownload"):
-            return {name: None for name in names}
-        with open(os.path.join(folder, names[0]), "rb") as f:
-            return {names[0]: f.read()}
+        files = {}
+        for name in os.listdir(page.downloads):
+            with open(os.path.join(page.downloads, name), "rb") as f:
+                files[name] = f.read()
+        return files
 
-    def holds_reading(_):
-        files = saved()
-        return files if list(files.values()) == [expected] else None
-
-    try:
-        files = WebDriverWait(page.driver, PATIENCE_S).until(holds_reading)
-    except TimeoutException:
-        raise browser.TestFailure("%s: the saved files are not what --texto writes: %r" % (label, saved())) from None
+    files = browser.wait_until(lambda: (lambda files: files if list(files.values()) == [expected] else None)(saved()))
+    expect(files, "%s: the saved files are not what --texto writes: %r" % (label, saved()))
     return next(iter(files))
 
 
@@ -129,9 +119,9 @@ def restart(page, screens, label):
     expect(focused(page) != "restart", "%s: the focus stayed on the button" % label)
 
 
-def check_saved(page, work, name, date, label):
+def check_saved(page, name, date, label):
     text = native_reading(name, date)
-    file = saved_file(page, os.path.join(work, label), label, text)
+    file = saved_file(page, label, text)
     expect(file == "lectura-%s.txt" % name.lower().replace(" ", "-"), "%s: saved as %s" % (label, file))
     check_print(page, text.decode("utf-8"), label)
 
@@ -140,13 +130,12 @@ def test(site_dir, run_screens, work):
     juan = browser.expected_screens(run_screens, work)
     ana = browser.expected_screens(run_screens, work, "ANA", "01/01/2000", "N")
     with Site(site_dir) as site, Browser(work) as page:
-        page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": CLICKS_SCRIPT})
+        page.on_new_document(CLICKS_SCRIPT)
         expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
         play(page, juan, "JUAN PEREZ", "25/12/1960", "S")
         check_notice_stays(page, juan, "JUAN PEREZ's notice")
-        from selenium.webdriver.common.keys import Keys
         page.press(Keys.SHIFT, Keys.TAB)
-        check_saved(page, work, "JUAN PEREZ", "25/12/1960", "first run")
+        check_saved(page, "JUAN PEREZ", "25/12/1960", "first run")
 
         before = page.waits()
         page.driver.find_element("id", "again").click()
@@ -160,7 +149,7 @@ def test(site_dir, run_screens, work):
         restart(page, juan, "at the first result page")
         play(page, ana, "ANA", "01/01/2000", "N")
         page.press(Keys.TAB)
-        check_saved(page, work, "ANA", "01/01/2000", "run after the restarts")
+        check_saved(page, "ANA", "01/01/2000", "run after the restarts")
         expect(page.errors() == [], "the console has errors: %s" % page.errors())
 
 

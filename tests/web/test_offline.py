@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""The site kept for use with no network, and installable. The manifest has what Chromium needs
-to install the page, in Spanish, with its icons the sizes it says. After a first visit a reload
+"""The site kept for use with no network, in every engine, and installable. The manifest has what
+Chromium needs to install the page (asked of Chromium), in Spanish, with its icons the sizes it
+says. After a first visit another
 with the server gone shows the first screen and takes a whole run's first steps. A new build
 replaces the kept copy whole: one of whose files comes with other bytes than its list says (a
 host halfway through an update) is not kept at all and the old copy stays, and a whole one
@@ -17,6 +18,8 @@ from browser import Browser, Site, check_screen, expect
 
 sys.path.insert(0, os.path.join(browser.HERE, "..", "..", "web"))
 import keep_site  # noqa: E402
+
+ENGINES = browser.ENGINES
 
 # Resolves once the page is controlled by a service worker.
 CONTROLLED_SCRIPT = """
@@ -84,13 +87,14 @@ def check_manifest(page, site, site_dir):
         expect(icon["sizes"] == "%dx%d" % (width, height), "%s is %dx%d, not %s" % (icon["src"], width, height, icon["sizes"]))
         sizes.add((icon["sizes"], icon["purpose"]))
     expect({("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")} <= sizes, "the icons are %s" % sizes)
-    errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
-    expect(errors == [], "Chromium would not install the page: %s" % errors)
+    if page.engine == "chromium":
+        errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+        expect(errors == [], "Chromium would not install the page: %s" % errors)
 
 
 def kept_copy(page, label):
     """The one kept cache's name, and the SHA-256 of each file it holds."""
-    kept = page.driver.execute_async_script(CACHES_SCRIPT)
+    kept = page.js_async(CACHES_SCRIPT)
     expect(isinstance(kept, dict) and len(kept) == 1, "%s: the caches are %s" % (label, list(kept) if isinstance(kept, dict) else kept))
     return next(iter(kept.items()))
 
@@ -129,7 +133,7 @@ def rebuild(folder, marker, listed):
 
 
 def visit(page, url, label):
-    page.driver.get(url)
+    page.go(url)
     expect(page.settle(0) == "waiting", "%s: the page did not start (%s)" % (label, page.message()))
 
 
@@ -138,27 +142,26 @@ def visit_new_build(page, url):
     over once no page of the old one is open, which the browser may see only after the next
     navigation went to the old one (then that page goes too, and the next try is the new one's)."""
     for _ in range(10):
-        page.driver.get("about:blank")
+        page.go("about:blank")
         visit(page, url, "visit after the new build")
-        if page.driver.execute_async_script(NEWEST_SCRIPT):
+        if page.js_async(NEWEST_SCRIPT):
             return
     raise browser.TestFailure("the new build's worker never took over")
 
 
-def test(site_dir, run_screens, work):
+def test(site_dir, run_screens, work, engine):
     screens = browser.expected_screens(run_screens, work)
     folder = os.path.join(work, "site")
     shutil.copytree(site_dir, folder)
-    with Browser(work) as page:
+    with Browser(work, engine=engine) as page:
         with Site(folder) as site:
             visit(page, site.url, "first visit")
             check_manifest(page, site, folder)
-            expect(page.driver.execute_async_script(CONTROLLED_SCRIPT), "no service worker took the page")
+            expect(page.js_async(CONTROLLED_SCRIPT), "no service worker took the page")
             first = check_build_kept(page, folder, "first visit")
             port = site.server.server_address[1]
 
-        page.driver.refresh()
-        expect(page.settle(0) == "waiting", "offline: the page did not start (%s)" % page.message())
+        visit(page, site.url, "offline")
         check_screen(page, screens[0], "offline, title screen")
         page.send("x")
         check_screen(page, screens[1], "offline, introduction")
@@ -166,12 +169,12 @@ def test(site_dir, run_screens, work):
         with Site(folder, port=port) as site:
             kept = kept_copy(page, "before the updates")
             rebuild(folder, "a build halfway", listed=False)
-            state = page.driver.execute_async_script(UPDATE_SCRIPT)
+            state = page.js_async(UPDATE_SCRIPT)
             expect(state == "redundant", "a build whose files are not its list's was kept (%s)" % state)
             expect(kept_copy(page, "after a build halfway") == kept, "the kept copy did not stay as it was")
 
             rebuild(folder, "a whole build", listed=True)
-            state = page.driver.execute_async_script(UPDATE_SCRIPT)
+            state = page.js_async(UPDATE_SCRIPT)
             expect(state == "installed", "the new build was not installed (%s)" % state)
             visit_new_build(page, site.url)
             second = check_build_kept(page, folder, "new build")

@@ -1,12 +1,17 @@
 #!/usr/bin/python3
-"""A whole run in the page (JUAN PEREZ, 25/12/1960, S at the question), every screen the same
-as in the console model; the colours of chosen cells read back from the pixels drawn; the page
-asks nothing of another origin, its policy allows no other, and it logs nothing; "Otra persona" then
-starts a new run."""
+"""A whole run in the page, in every engine (JUAN PEREZ, 25/12/1960, S at the question), typed as
+keys: the name first mistyped with an ñ and wiped with Esc, a letter of each line taken back with
+Backspace. Every screen is the same as in the console model; the colours of chosen cells read
+back from the pixels drawn; the page asks nothing of another origin, its policy allows no other,
+and it logs nothing; the reading saved is the very bytes `vidorazo --texto` writes; "Otra
+persona" then starts a new run."""
 import sys
 
 import browser
-from browser import PALETTE, Browser, Site, check_screen, expect
+from browser import PALETTE, Browser, Keys, Site, check_screen, expect
+from test_ending import CLICKS_SCRIPT, focused, native_reading, saved_file
+
+ENGINES = browser.ENGINES
 
 try:
     import PIL  # noqa: F401
@@ -55,18 +60,31 @@ def check_policy(page):
         expect(not wider, "the policy's %s allows %s" % (name, wider))
 
 
-def test(site_dir, run_screens, work):
+def typed(screens, text):
+    """The name prompt with `text` typed, as the model's prompt shows JUAN PEREZ."""
+    row = next(i for i, (empty, full) in enumerate(zip(screens[1], screens[2])) if "JUAN PEREZ" in full and empty != full)
+    at = screens[2][row].index("JUAN PEREZ")
+    field = screens[1][row].ljust(at + len(text))
+    return screens[1][:row] + [(field[:at] + text + field[at + len(text):]).rstrip()] + screens[1][row + 1:]
+
+
+def test(site_dir, run_screens, work, engine):
     screens = browser.expected_screens(run_screens, work)
     question = browser.question_screen(screens)
-    with Site(site_dir) as site, Browser(work) as page:
+    with Site(site_dir) as site, Browser(work, engine=engine) as page:
+        page.on_new_document(CLICKS_SCRIPT)  # saved_file sees what Enter presses
         expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
         check_screen(page, screens[0], "title screen")
         check_cells(page, 0, "title screen")
         page.send("x")
         check_screen(page, screens[1], "introduction, name prompt")
-        page.send("JUAN PEREZ\n")
+        page.send("PEÑA ñ")
+        check_screen(page, typed(screens, "PEÑA ñ"), "a name with ñ typed")
+        page.send(Keys.ESCAPE)
+        check_screen(page, screens[1], "the name wiped with Esc")
+        page.send("JUAN PEREA\bZ\n")
         check_screen(page, screens[2], "introduction, date prompt")
-        state = page.send("25/12/1960\n")
+        state = page.send("25/12/1961\b0\n")
         for index in range(3, len(screens) - 1):
             check_screen(page, screens[index], "screen %d" % (index + 1))
             if index == 3:
@@ -82,15 +100,17 @@ def test(site_dir, run_screens, work):
         expect(foreign == [], "requests to other origins: %s" % foreign)
         expect(page.errors() == [], "the console has errors: %s" % page.errors())
 
-        again = page.driver.find_element("id", "again")
-        expect(again.is_displayed() and again.text == "Otra persona", "no \"Otra persona\" after the run")
+        expect(page.shown("again") and page.text("again") == "Otra persona", "no \"Otra persona\" after the run")
         # The focus is where no key does anything, until a button is chosen (test_ending.py).
-        expect(page.js("return document.activeElement.id") == "controls", "the buttons' group does not have the focus")
+        expect(focused(page) == "controls", "the buttons' group does not have the focus")
+        page.press(Keys.TAB)
+        name = saved_file(page, "the reading", native_reading("JUAN PEREZ", "25/12/1960"))
+        expect(name == "lectura-juan-perez.txt", "the reading saved as %s" % name)
         before = page.waits()
-        again.click()
+        page.click("again")
         expect(page.settle(before) == "waiting", "the new run did not start: %s" % page.message())
         check_screen(page, screens[0], "title screen of the second run")
-        expect(not again.is_displayed(), "\"Otra persona\" still shown during the second run")
+        expect(not page.shown("again"), "\"Otra persona\" still shown during the second run")
         page.send("x")
         check_screen(page, screens[1], "introduction of the second run")
         expect(page.errors() == [], "the console has errors: %s" % page.errors())

@@ -6,6 +6,13 @@ import { glyphRects } from './boxes.mjs';
 import { COLUMNS, ROWS } from './layout.mjs';
 
 export const FONT_FAMILY = 'Vidorazo Mono';
+// The canvas's font: where the page's own is refused (a visitor's "use my fonts" setting), a
+// monospace one still gives every glyph the same advance.
+export const FONT = `"${FONT_FAMILY}", monospace`;
+// The glyphs are set this much narrower than their cells and centred in them, spaced a cell
+// apart: a glyph whose ink reaches its advance (R, W, _) would otherwise show a fraction of a
+// pixel in the next cell wherever an engine rounds font sizes or advances.
+const GLYPH_SHARE = 0.98;
 
 // The 16 colours of the PC text palette, by colour number (blue is 1, yellow 14).
 export const PALETTE = [
@@ -24,6 +31,7 @@ export class Display {
     this.cursor = [1, 1];  // 1-based column, row
     this.pending = new Set();  // rows shown but not drawn yet
     this.cell = null;      // {width, height, fontSize, baseline} in device pixels
+    this.textInset = 0;    // from a cell's left to its glyph's
     this.shapes = new Map();  // glyph -> its rectangles at this cell size, or null
     this.lit = true;
     this.resting = false;  // the run is over: no cursor
@@ -43,13 +51,14 @@ export class Display {
     this.shapes = new Map();
     this.canvas.width = cell.width * COLUMNS;
     this.canvas.height = cell.height * ROWS;
-    // Resizing the canvas reset its context: the text's settings are made once here. The font
-    // size the canvas takes is rounded, so its advance falls a little short of the cell.
+    // Resizing the canvas reset its context: the text's settings are made once here.
     const context = this.context;
-    context.font = `${cell.fontSize}px "${FONT_FAMILY}"`;
+    context.font = `${cell.fontSize * GLYPH_SHARE}px ${FONT}`;
     context.textBaseline = 'alphabetic';
     context.letterSpacing = '0px';
-    context.letterSpacing = `${cell.width - context.measureText('M').width}px`;
+    const advance = context.measureText('M').width;
+    context.letterSpacing = `${cell.width - advance}px`;
+    this.textInset = (cell.width - advance) / 2;
     if (this.cells) this.drawAll();
   }
 
@@ -133,7 +142,7 @@ export class Display {
     context.globalAlpha = 1;
     for (const [foreground, { column, text }] of texts) {
       context.fillStyle = PALETTE[foreground];
-      context.fillText(text, column * width, y + baseline);
+      context.fillText(text, column * width + this.textInset, y + baseline);
     }
     if (this.lit && row === this.cursor[1] - 1) {
       const thickness = Math.max(1, Math.round(height / 8));

@@ -9,11 +9,20 @@ export const SIDEWAYS_ROW_PX = 13;
 export const COLUMNS = 80;
 export const ROWS = 25;
 
-// The font's advance, ascent and descent for a size of 1 px, measured once.
-export function measureFont(context, family) {
-  context.font = `100px "${family}"`;
+// Large enough that an engine's rounding of what it measures (Gecko to 1/60 px, WebKit to whole
+// pixels) leaves no glyph a visible fraction of a pixel wider than its cell.
+const MEASURED_PX = 1000;
+
+// The font's advance, ascent and descent for a size of 1 px, measured once; `font` is the CSS
+// font family list.
+export function measureFont(context, font) {
+  context.font = `${MEASURED_PX}px ${font}`;
   const m = context.measureText('M');
-  return { advance: m.width / 100, ascent: m.fontBoundingBoxAscent / 100, descent: m.fontBoundingBoxDescent / 100 };
+  return {
+    advance: m.width / MEASURED_PX,
+    ascent: m.fontBoundingBoxAscent / MEASURED_PX,
+    descent: m.fontBoundingBoxDescent / MEASURED_PX,
+  };
 }
 
 // The largest cell (device pixels) whose 80x25 console fits `room` (CSS pixels) at `ratio`

@@ -3,7 +3,7 @@
 import { VisitorAids } from './aids.mjs';
 import { Arrangement } from './arrange.mjs';
 import { CoupleRun } from './couple.mjs';
-import { Display, FONT_FAMILY } from './display.mjs';
+import { Display, FONT, FONT_FAMILY } from './display.mjs';
 import { RunControls } from './ending.mjs';
 import { KeyboardInput, KeyboardQueue } from './keyboard.mjs';
 import { measureFont } from './layout.mjs';
@@ -87,7 +87,7 @@ async function start() {
       .then(([glue, wasmBinary]) => glue.default({ wasmBinary, page: side.forProgram() }));
     compiled.catch(() => {});  // awaited below; should the font fail first, not an unhandled rejection
     await font;
-    const metrics = measureFont($('console').getContext('2d'), FONT_FAMILY);
+    const metrics = measureFont($('console').getContext('2d'), FONT);
     new Arrangement(display, metrics, {
       main: document.querySelector('main'), canvas: $('console'), lines: $('below'), entry: $('entry'),
     });
