@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """What the page says when it cannot run: a file of the site missing or broken, a browser with no
 WebAssembly, and an exception inside a run. Each time a Spanish message stands in the page,
-announced as an alert, and the page is not left loading. With the stylesheet missing, cut or
-served as plain text the run works, and the static message that it could not start is not
-shown over it."""
+announced as an alert, and the page is not left loading. With its style refused (a host that
+rewrites the page, so that the policy's hash no longer admits it) the run works, and the static
+message that it could not start is not shown over it."""
+
+import os
 
 import browser
-import serve
 from browser import Browser, Site, check_screen, expect
 
 PROGRAM = "No se pudo cargar el programa"
@@ -18,18 +19,18 @@ SITE_CASES = [
 ]
 
 
-class PlainTextStyles(serve.SiteHandler):
-    """A host that sends the stylesheet as text/plain, which the browser will not apply."""
+def refused_style(site_dir, work):
+    """A copy of the site whose style block is not the one its policy's hash admits, as from a
+    host that rewrites the page: the browser refuses the style."""
+    folder = browser.site_with(site_dir, work, "missing", "index.html")
+    with open(os.path.join(site_dir, "index.html"), encoding="utf-8") as f:
+        html = f.read()
+    expect(html.count("<style>") == 1, "the page has no style block of its own")
+    with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as f:
+        f.write(html.replace("<style>", "<style>/* rewritten */"))
+    return folder
 
-    types = dict(serve.TYPES, **{".css": "text/plain; charset=utf-8"})
 
-
-# (label, the site's folder given the built one and the work folder, the host)
-STYLE_CASES = [
-    ("page.css missing", lambda site, work: browser.site_with(site, work, "missing", "page.css"), serve.SiteHandler),
-    ("page.css cut", lambda site, work: browser.site_with(site, work, "broken", "page.css"), serve.SiteHandler),
-    ("page.css as text/plain", lambda site, work: site, PlainTextStyles),
-]
 # Makes the first frame the program hands the page throw inside the run, as a fault in the
 # page's side of the seam would.
 BREAK_FIRST_FRAME = """
@@ -52,19 +53,21 @@ def check_message(page, start, detail, label):
     expect(not page.driver.find_element("id", "again").is_displayed(), "%s: \"Otra persona\" is offered" % label)
 
 
-def check_without_styles(page, site_dir, run_screens, work):
+def check_without_style(page, site_dir, run_screens, work):
     title = browser.expected_screens(run_screens, work)[0]
-    for label, folder, host in STYLE_CASES:
-        with Site(folder(site_dir, work), handler=host) as site:
-            expect(page.open(site.url) == "waiting", "%s: the page did not start (%s)" % (label, page.message()))
-            check_screen(page, title, label)
-            stalled = page.driver.find_element("id", "stalled")
-            expect(not stalled.is_displayed(), "%s: the page says %r over a working run" % (label, stalled.text))
+    label = "the style refused"
+    with Site(refused_style(site_dir, work)) as site:
+        expect(page.open(site.url) == "waiting", "%s: the page did not start (%s)" % (label, page.message()))
+        styled = page.js("return getComputedStyle(document.body).marginTop === '0px'")
+        expect(not styled, "%s: the browser applied the style all the same" % label)
+        check_screen(page, title, label)
+        stalled = page.driver.find_element("id", "stalled")
+        expect(not stalled.is_displayed(), "%s: the page says %r over a working run" % (label, stalled.text))
 
 
 def test(site_dir, run_screens, work):
     with Browser(work) as page:
-        check_without_styles(page, site_dir, run_screens, work)
+        check_without_style(page, site_dir, run_screens, work)
         for change, name, start, detail in SITE_CASES:
             with Site(browser.site_with(site_dir, work, change, name)) as site:
                 page.driver.get(site.url)

@@ -80,10 +80,10 @@ def check_damaged_copy(page, site_dir, screens):
 
 def check_revalidation(site_dir):
     with Site(site_dir) as site:
-        with urllib.request.urlopen(site.url + "page.css") as response:
+        with urllib.request.urlopen(site.url + "licencias.txt") as response:
             tag = response.headers["ETag"]
         expect(tag, "the server sends no ETag")
-        request = urllib.request.Request(site.url + "page.css", headers={"If-None-Match": tag})
+        request = urllib.request.Request(site.url + "licencias.txt", headers={"If-None-Match": tag})
         try:
             with urllib.request.urlopen(request) as response:
                 status = response.status

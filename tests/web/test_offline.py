@@ -120,16 +120,16 @@ def worker_list(folder):
 
 
 def rebuild(folder, marker, listed):
-    """Another build in `folder`, its stylesheet changed; unless `listed`, the stylesheet changes
-    again once its worker's list is written, as on a host halfway through copying a build."""
+    """Another build in `folder`, its licences changed; unless `listed`, they change again once
+    its worker's list is written, as on a host halfway through copying a build."""
     template = os.path.join(browser.HERE, "..", "..", "web", "service_worker.js")
-    style = os.path.join(folder, "page.css")
-    with open(style, "a", encoding="utf-8") as f:
-        f.write("/* %s */\n" % marker)
+    changed = os.path.join(folder, "licencias.txt")
+    with open(changed, "a", encoding="utf-8") as f:
+        f.write("%s\n" % marker)
     keep_site.main(folder, template, list(worker_list(folder)))
     if not listed:
-        with open(style, "a", encoding="utf-8") as f:
-            f.write("/* not this build's */\n")
+        with open(changed, "a", encoding="utf-8") as f:
+            f.write("not this build's\n")
 
 
 def visit(page, url, label):
@@ -179,8 +179,8 @@ def test(site_dir, run_screens, work, engine):
             visit_new_build(page, site.url)
             second = check_build_kept(page, folder, "new build")
             expect(second != first, "the new build is kept under the old version's name %s" % first)
-            style = page.js("return fetch('page.css').then((r) => r.text())")
-            expect("a whole build" in style, "the page is served the old stylesheet")
+            licences = page.js("return fetch('licencias.txt').then((r) => r.text())")
+            expect("a whole build" in licences, "the page is served the old build's licences")
 
 
 if __name__ == "__main__":

@@ -2,9 +2,11 @@
 """A whole run in the page, in every engine (JUAN PEREZ, 25/12/1960, S at the question), typed as
 keys: the name first mistyped with an ñ and wiped with Esc, a letter of each line taken back with
 Backspace. Every screen is the same as in the console model; the colours of chosen cells read
-back from the pixels drawn; the page asks nothing of another origin, its policy allows no other,
-and it logs nothing; the reading saved is the very bytes `vidorazo --texto` writes; "Otra
-persona" then starts a new run."""
+back from the pixels drawn; the page asks nothing of another origin, its policy allows no other
+and no inline code but its own style block, and it logs nothing; the reading saved is the very
+bytes `vidorazo --texto` writes; "Otra persona" then starts a new run."""
+import base64
+import hashlib
 import sys
 
 import browser
@@ -45,18 +47,31 @@ def check_cells(page, screen_index, label):
                        label, glyph, column, row, sorted(seen), PALETTE[foreground], PALETTE[background]))
 
 
-# What the Content-Security-Policy may allow: this site only, and WebAssembly's compiling.
+# What the Content-Security-Policy may allow: this site only, WebAssembly's compiling, and in
+# style-src the page's own style block by its hash.
 ALLOWED_SOURCES = {"'self'", "'none'", "'wasm-unsafe-eval'"}
 
 CSP_SCRIPT = """return document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? ''"""
+# The page's inline style blocks and scripts, and whether its style applies (page.css takes the
+# body's margin away).
+INLINE_SCRIPT = """return {styles: [...document.querySelectorAll('style')].map((s) => s.textContent),
+  scripts: [...document.querySelectorAll('script:not([src])')].length,
+  styled: getComputedStyle(document.body).marginTop === '0px'}"""
 
 
 def check_policy(page):
     policy = page.js(CSP_SCRIPT)
     directives = {d.split()[0]: d.split()[1:] for d in policy.split(";") if d.strip()}
     expect(directives.get("default-src") == ["'none'"], "the policy does not start from nothing: %r" % policy)
+    inline = page.js(INLINE_SCRIPT)
+    expect(len(inline["styles"]) == 1 and inline["scripts"] == 0,
+           "the page has %d style blocks and %d inline scripts, not one and none" % (len(inline["styles"]), inline["scripts"]))
+    digest = base64.b64encode(hashlib.sha256(inline["styles"][0].encode("utf-8")).digest()).decode("ascii")
+    expect(directives.get("style-src") == ["'self'", "'sha256-%s'" % digest],
+           "the policy's style-src is %s, not the site and the page's style block" % directives.get("style-src"))
+    expect(inline["styled"], "the page's style block does not apply")
     for name, sources in directives.items():
-        wider = [s for s in sources if s not in ALLOWED_SOURCES]
+        wider = [s for s in sources if s not in ALLOWED_SOURCES and not (name == "style-src" and s == "'sha256-%s'" % digest)]
         expect(not wider, "the policy's %s allows %s" % (name, wider))
 
 
