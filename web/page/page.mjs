@@ -5,8 +5,9 @@ import { Arrangement } from './arrange.mjs';
 import { CoupleRun } from './couple.mjs';
 import { Display, FONT, FONT_FAMILY } from './display.mjs';
 import { RunControls } from './ending.mjs';
+import { FIRST_FRAME } from './first_frame.mjs';
 import { KeyboardInput, KeyboardQueue } from './keyboard.mjs';
-import { measureFont } from './layout.mjs';
+import { COLUMNS, ROWS, measureFont } from './layout.mjs';
 import { LoadFailure, MESSAGES, describe, importProgram, loadFont, loadProgramBytes } from './loader.mjs';
 import { keepSiteOffline } from './offline.mjs';
 import { ProgramSide } from './program.mjs';
@@ -34,6 +35,18 @@ function fail(template, detail) {
   setState('failed');
   messageBox.textContent = template.replace('%s', detail);
   controls?.failed();
+}
+
+// The run's first frame as the program hands it (web/first_screen.cpp wrote it at build time),
+// drawn while the program still comes: the run's own first frame then changes nothing.
+function showFirstFrame(side) {
+  const cells = Uint8Array.from(FIRST_FRAME.cells, (c) => c.charCodeAt(0));
+  const rowBytes = 2 * COLUMNS;
+  const rows = Array.from({ length: ROWS }, (_, r) => [r, cells.subarray(r * rowBytes, (r + 1) * rowBytes)]);
+  const program = side.forProgram();
+  program.glyphs(FIRST_FRAME.glyphs);
+  program.show(rows, ...FIRST_FRAME.cursor);
+  messageBox.textContent = '';
 }
 
 // While the run goes on, a sign says when the keys no longer reach the console.
@@ -91,6 +104,7 @@ async function start() {
     new Arrangement(display, metrics, {
       main: document.querySelector('main'), canvas: $('console'), lines: $('below'), entry: $('entry'),
     });
+    showFirstFrame(side);
     program = await compiled;
   } catch (error) {
     if (error instanceof LoadFailure) fail(error.template, error.message);
