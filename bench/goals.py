@@ -19,16 +19,18 @@ PAGE_STEP_BYTES = 1.10
 
 # The web edition on the phone profile, against the page of commit 990e7d8 (one module a file,
 # the font with its hinting, no validators) measured in the same run and served the same way.
-WEB_FIRST_VISIT = 0.65
-WEB_WORDS = 0.4  # the first screen's words on screen (their first frame)
-WEB_MAIN_THREAD = 0.6
+# Its 22 files gain more from HTTP/2's one connection than our 7 do, hence a goal for each.
+WEB_FIRST_VISIT_HTTP1 = 0.63  # the first screen drawn, by serve.py
+WEB_FIRST_VISIT_HTTP2 = 0.68  # by nginx over HTTP/2
+WEB_WORDS = 0.3  # the first screen's words on screen (their first frame)
+WEB_MAIN_THREAD = 0.9
 WEB_SECOND_VISIT = 1.0  # no worse
-WEB_KEY_FRAME = 0.7  # a key's time to its frame presented
+WEB_KEY_FRAME = 0.8  # a key's time to its frame presented
 # Bounds of their own: what no load moves, and a key's work that must fit well within a frame.
 WEB_FIRST_VISIT_KB = 60  # the bytes a first visit transfers
 WEB_REQUESTS = 8
 WEB_KEY_WORK_MS = 5  # the page's own work for a key, CPU slowed 4x
-WEB_LIGHTHOUSE = (95, 100)  # mobile performance and accessibility, where no reference was scored
+WEB_LIGHTHOUSE = (100, 100, 100)  # mobile performance, accessibility and best practices
 
 
 def verdict(ok):

@@ -37,14 +37,14 @@ class RatioRowTest(unittest.TestCase):
                          ("Key", "20.000 ms (9 keys; no reference)", "<= 0.5 x reference", "-"))
 
 
-def visits(first_ms, paint_ms, work_ms, kb, requests, second_ms, key_work_ms, key_frame_ms):
+def visits(first_ms, paint_ms, work_ms, kb, requests, second_ms, key_work_ms, key_frame_ms, run_ms=None):
     """measure()'s figures for three rounds whose medians are the given ones: one round of each
     figure an outlier a mean would follow."""
     def three(x):
-        return [x, x * 0.9, x * 5]
+        return [x, x * 0.9, x * 5] if x is not None else [None] * 3
 
     first = [web_bench.Visit(*figures) for figures in
-             zip(three(first_ms), three(paint_ms), three(work_ms), three(kb * 1000), three(requests))]
+             zip(three(first_ms), three(paint_ms), three(work_ms), three(kb * 1000), three(requests), three(run_ms))]
     second = [web_bench.Visit(ms) for ms in three(second_ms)]
     return first, second, list(zip(three(key_work_ms), three(key_frame_ms)))
 
@@ -56,9 +56,9 @@ class WebRowsTest(unittest.TestCase):
         # none was measured; the verdicts in the rows' order
         cases = [
             # A loaded machine: the times slow, the reference's alike; the key's work is its own.
-            ((1600, 800, 600, 50, 7, 1000, 4, 70), (2500, 2100, 1100, 88, 22, 1000, 10, 100), ["yes"] * 8),
+            ((1500, 600, 900, 50, 7, 1000, 4, 70), (2500, 2100, 1100, 88, 22, 1000, 10, 100), ["yes"] * 8),
             # A fast machine: each time short, yet not short enough beside the reference's.
-            ((800, 500, 400, 50, 7, 600, 2, 60), (1000, 1000, 500, 88, 22, 500, 3, 65),
+            ((800, 500, 480, 50, 7, 600, 2, 60), (1000, 1000, 500, 88, 22, 500, 3, 65),
              ["NO", "NO", "NO", "yes", "yes", "NO", "yes", "NO"]),
             # Bytes, requests and a key's work are not moved by load: past their bounds, they fail.
             ((600, 300, 200, 61, 9, 400, 5.5, 40), (1000, 1000, 500, 200, 30, 500, 20, 65),
@@ -71,23 +71,34 @@ class WebRowsTest(unittest.TestCase):
                 table = web_bench.rows(visits(*ours), 80000, visits(*theirs) if theirs else None)
                 self.assertEqual([row[3] for row in table], wanted)
 
+    def test_first_visit_judged_by_each_protocol_goal(self):
+        # 0.65 of the reference: over HTTP/1.1's goal, within HTTP/2's
+        ours, theirs = visits(650, 300, 200, 50, 7, 400, 2, 40), visits(1000, 1000, 500, 88, 22, 500, 3, 65)
+        for goal, wanted in ((0.63, "NO"), (0.68, "yes")):
+            with self.subTest(goal=goal):
+                self.assertEqual(web_bench.rows(ours, 80000, theirs, first_visit=goal)[0][3], wanted)
+
     def test_rows_show_the_medians_the_reference_and_the_host(self):
-        table = web_bench.rows(visits(800, 400, 300, 50, 7, 500, 3, 50), 73700,
-                               visits(1200, 1300, 450, 88, 22, 500, 12, 70), "nginx, HTTP/2")
-        first, _, _, size, requests, _, work, _ = table
-        self.assertEqual(first[:2], ("Web, phone (nginx, HTTP/2): first visit to first screen",
+        table = web_bench.rows(visits(800, 400, 300, 50, 7, 500, 3, 50, 900), 73700,
+                               visits(1200, 1300, 450, 88, 22, 500, 12, 70, 1200), "nginx, HTTP/2")
+        first, _, _, size, requests, _, work, _, run = table
+        self.assertEqual(first[:2], ("Web, phone (nginx, HTTP/2): first visit to first screen drawn",
                                      "800 ms (reference 1200 ms, x0.67; 3 visits)"))
+        self.assertEqual(run, ("Web, phone (nginx, HTTP/2): first visit to the run's first frame",
+                               "900 ms (reference 1200 ms, x0.75)", "none (the program's start)", "-"))
         self.assertEqual(size[1:], ("50.0 KB (site 73.7 KB gzip; reference 88.0 KB)", "<= 60.0 KB", "yes"))
         self.assertEqual(requests[1:], ("7 (reference 22)", "<= 8", "yes"))
         self.assertEqual(work[1], "3.0 ms (3 keys, CPU x4; reference 12.0 ms)")
 
-    def test_lighthouse_scores_no_worse_than_the_reference(self):
-        # scores, the reference's (None: not scored), verdict
-        cases = [((99, 100), (99, 100), "yes"), ((98, 100), (99, 100), "NO"), ((100, 99), (99, 100), "NO"),
-                 ((95, 100), None, "yes"), ((94, 100), None, "NO")]
+    def test_lighthouse_scores_all_at_their_bound(self):
+        # scores, the reference's (None: not scored), verdict: the reference's are only shown
+        cases = [((100, 100, 100), (99, 100, 89), "yes"), ((100, 100, 89), (100, 100, 89), "NO"),
+                 ((99, 100, 100), None, "NO"), ((100, 100, 100), None, "yes")]
         for scores, reference, wanted in cases:
             with self.subTest(scores=scores, reference=reference):
-                self.assertEqual(web_bench.lighthouse_row(scores, reference)[3], wanted)
+                row = web_bench.lighthouse_row(scores, reference)
+                self.assertEqual(row[3], wanted)
+                self.assertEqual(row[2], ">= 100 / 100 / 100")
 
 
 @unittest.skipIf(pyte is None, "pyte is not installed (apt-get install python3-pyte)")

@@ -5,9 +5,11 @@ would serve it: by web/serve.py (HTTP/1.1, gzip where a host compresses) and, wh
 installed, by nginx over HTTP/2 with a throwaway certificate (nginx_site.py).
 
 A first visit is a navigation with the browser's cache off; a second visit one with the site in
-the cache. For each, the page times itself from the navigation's start to the frame that shows
-the first screen (window.vidorazo.timing.firstScreen). A first visit also gives the time of the
-first frame with the screen's words laid out below the console (on the phone, the first
+the cache. For each, the page times itself from the navigation's start to the first screen,
+taken once its frame is drawn (window.vidorazo.timing.firstScreen: the build's own cells,
+drawn while the program loads, where the page has them). A first visit also gives the time of
+the run's own first frame, drawn (timing.runScreen, or the first screen on a page without it),
+the first frame with the screen's words laid out below the console (on the phone, the first
 screen's words in readable type), the main thread's work up to the first screen (CDP
 Performance.getMetrics' TaskDuration, taken once the run waits for its first key), its bytes
 (Resource Timing) and its requests (the network events of the page, up to its service worker's
@@ -18,8 +20,8 @@ site's size is what its files weigh as sent. With --reference, another build of 
 measured in the same way in the same run, each figure beside its own, and the times are judged
 as ratios to the reference's (goals.py); without one they are shown unjudged, since a busy
 machine's times alone say nothing. With --lighthouse (the path of a Lighthouse 12 command, from
-npm: a tool of this bench only, never of the site), its mobile performance and accessibility
-scores are added. Prints the figures as rows for pty_bench.py's table (--rows-out writes them as
+npm: a tool of this bench only, never of the site), its mobile performance, accessibility and
+best practices scores are added. Prints the figures as rows for pty_bench.py's table (--rows-out writes them as
 JSON for it).
 """
 import argparse
@@ -83,10 +85,10 @@ requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
 
 class Visit:
     """One visit's figures: ms to the first screen, and for a first visit ms to its words
-    on screen, main-thread ms, bytes and requests."""
+    on screen, main-thread ms, bytes, requests and ms to the run's first frame."""
 
-    def __init__(self, ms, paint=None, work=None, size=None, requests=None):
-        self.ms, self.paint, self.work, self.size, self.requests = ms, paint, work, size, requests
+    def __init__(self, ms, paint=None, work=None, size=None, requests=None, run=None):
+        self.ms, self.paint, self.work, self.size, self.requests, self.run = ms, paint, work, size, requests, run
 
 
 def phone(work, secure):
@@ -136,11 +138,12 @@ def visit(page, url, cached, kept):
     if cached:
         return Visit(ms)
     paint, size = page.js("return window.wordsShownAt ?? NaN"), page.js(TRANSFERRED)
+    run = page.js("return window.vidorazo.timing.runScreen ?? window.vidorazo.timing.firstScreen")
     if kept:
         done = page.driver.execute_async_script(KEPT)
         if done is not True:
             raise SystemExit("web_bench: the site was not kept: %s" % done)
-    return Visit(ms, paint, work, size, requests_sent(page))
+    return Visit(ms, paint, work, size, requests_sent(page), run)
 
 
 def play(page, question):
@@ -189,44 +192,51 @@ def site_bytes(site):
     return total
 
 
+LIGHTHOUSE_CATEGORIES = ("performance", "accessibility", "best-practices")
+
+
 def lighthouse_scores(command, site_dir, work):
-    """Lighthouse's mobile performance and accessibility scores (0-100) for the site served."""
+    """Lighthouse's mobile performance, accessibility and best practices scores (0-100) for the
+    site served."""
     report = os.path.join(work, "lighthouse.json")
     with browser.Site(site_dir) as site:
         subprocess.run([command, site.url, "--quiet", "--output=json", "--output-path=" + report,
-                        "--only-categories=performance,accessibility",
+                        "--only-categories=" + ",".join(LIGHTHOUSE_CATEGORIES),
                         "--chrome-flags=--headless=new --no-sandbox"],
                        check=True, env=dict(os.environ, CHROME_PATH=browser.find_tools()[0]))
     with open(report, encoding="utf-8") as f:
         categories = json.load(f)["categories"]
-    return tuple(round(100 * categories[name]["score"]) for name in ("performance", "accessibility"))
+    return tuple(round(100 * categories[name]["score"]) for name in LIGHTHOUSE_CATEGORIES)
 
 
 def lighthouse_row(scores, reference):
-    """Each score at least the reference's where it was measured, else at least its own bound."""
-    least = reference or goals.WEB_LIGHTHOUSE
-    text = "%d / %d" % scores
+    """Each score at least its bound; the reference's, where it was scored, beside them."""
+    text = " / ".join("%d" % s for s in scores)
     if reference:
-        text += "; reference %d / %d" % reference
-    return ("Web, phone: Lighthouse performance / accessibility", text,
-            ">= %s" % ("reference" if reference else "%d / %d" % least),
-            goals.verdict(all(s >= g for s, g in zip(scores, least))))
+        text += " (reference %s)" % " / ".join("%d" % s for s in reference)
+    return ("Web, phone: Lighthouse performance / accessibility / best practices", text,
+            ">= %s" % " / ".join("%d" % g for g in goals.WEB_LIGHTHOUSE),
+            goals.verdict(all(s >= g for s, g in zip(scores, goals.WEB_LIGHTHOUSE))))
 
 
 def figures(first, second, keys):
     """The medians: first visit ms, its words on screen ms, main-thread ms, KB and requests, second
-    visit ms, a key's page work ms and its ms to the frame presented."""
+    visit ms, a key's page work ms and its ms to the frame presented, and the first visit's ms
+    to the run's first frame (NaN where it was not taken)."""
     median = statistics.median
+    nan = float("nan")
     return (median(v.ms for v in first), median(v.paint for v in first), median(v.work for v in first),
             median(v.size for v in first) / 1000, median(v.requests for v in first),
             median(v.ms for v in second),
-            median(k[0] for k in keys) if keys else float("nan"), median(k[1] for k in keys) if keys else float("nan"))
+            median(k[0] for k in keys) if keys else nan, median(k[1] for k in keys) if keys else nan,
+            median(v.run for v in first) if all(v.run is not None for v in first) else nan)
 
 
-def rows(measured, site_total, reference=None, served="serve.py"):
+def rows(measured, site_total, reference=None, served="serve.py", first_visit=goals.WEB_FIRST_VISIT_HTTP1):
     """The table's rows from measure()'s figures: the times as ratios to the reference's, unjudged
-    without one, and the bytes, requests and a key's page work against bounds of their own, the
-    reference's beside them."""
+    without one (the first visit's at most `first_visit` of it), and the bytes, requests and a
+    key's page work against bounds of their own, the reference's beside them; then, unjudged,
+    when the run's own first frame came."""
     first, second, keys = measured
     ours = figures(*measured)
     theirs = figures(*reference) if reference else (None,) * len(ours)
@@ -240,16 +250,22 @@ def rows(measured, site_total, reference=None, served="serve.py"):
             note += ("; " if note else "") + "reference " + shown % theirs[i]
         return goals.at_most_row(prefix + name, ours[i], most, lambda v: shown % v, note or None)
 
-    return [
-        timed("first visit to first screen", 0, goals.WEB_FIRST_VISIT, "%.0f ms", "%d visits" % len(first)),
+    table = [
+        timed("first visit to first screen drawn", 0, first_visit, "%.0f ms", "%d visits" % len(first)),
         timed("first visit to its words on screen", 1, goals.WEB_WORDS, "%.0f ms", "their first frame"),
         timed("main thread to first screen", 2, goals.WEB_MAIN_THREAD, "%.0f ms", "first visits"),
         bounded("bytes of a first visit", 3, goals.WEB_FIRST_VISIT_KB, "%.1f KB", "site %.1f KB gzip" % (site_total / 1000)),
         bounded("requests of a first visit", 4, goals.WEB_REQUESTS, "%d"),
-        timed("second visit to first screen", 5, goals.WEB_SECOND_VISIT, "%.0f ms", "%d visits" % len(second)),
+        timed("second visit to first screen drawn", 5, goals.WEB_SECOND_VISIT, "%.0f ms", "%d visits" % len(second)),
         bounded("a key's page work", 6, goals.WEB_KEY_WORK_MS, "%.1f ms", "%d keys, CPU x%d" % (len(keys), CPU_SLOWDOWN)),
         timed("key to its frame presented", 7, goals.WEB_KEY_FRAME, "%.0f ms", "Event Timing"),
     ]
+    if ours[8] == ours[8]:
+        shown = "%.0f ms" % ours[8]
+        if reference:
+            shown += " (reference %.0f ms, x%.2f)" % (theirs[8], ours[8] / theirs[8])
+        table.append((prefix + "first visit to the run's first frame", shown, "none (the program's start)", "-"))
+    return table
 
 
 def main():
@@ -263,13 +279,15 @@ def main():
     if not os.path.isfile(os.path.join(args.site, "index.html")):
         raise SystemExit("web_bench: no site in %s (make web builds it)" % args.site)
     browser.find_tools()
-    hosts = [("serve.py", browser.Site)] + ([("nginx, HTTP/2", nginx_site.NginxSite)] if nginx_site.available() else [])
+    hosts = [("serve.py", browser.Site, goals.WEB_FIRST_VISIT_HTTP1)]
+    if nginx_site.available():
+        hosts.append(("nginx, HTTP/2", nginx_site.NginxSite, goals.WEB_FIRST_VISIT_HTTP2))
     if len(hosts) == 1:
         print("web_bench: no nginx (apt-get install nginx): the site is measured through serve.py only", file=sys.stderr)
     work = browser.tempfile.mkdtemp(prefix="vz-web-bench-")
     table = []
     try:
-        for served, host in hosts:
+        for served, host, first_visit in hosts:
             ours, theirs, question = ([], [], []), ([], [], []), None
             # A round of ours beside one of the reference's, so that the machine's load moves both alike.
             for _ in range(args.runs):
@@ -277,7 +295,7 @@ def main():
                 ours = tuple(a + b for a, b in zip(ours, measured))
                 if args.reference:
                     theirs = tuple(a + b for a, b in zip(theirs, measure(args.reference, work, 1, host, question)[0]))
-            table += rows(ours, site_bytes(args.site), theirs if args.reference else None, served)
+            table += rows(ours, site_bytes(args.site), theirs if args.reference else None, served, first_visit)
         if args.lighthouse:
             theirs = lighthouse_scores(args.lighthouse, args.reference, work) if args.reference else None
             table.append(lighthouse_row(lighthouse_scores(args.lighthouse, args.site, work), theirs))

@@ -2,7 +2,7 @@
 // frame's changed rows and cursor, the next keys (null when the run is to stop), a failure's report,
 // and the reading at the end. The run's frames are drawn, and their rows given to the screen text,
 // together at the browser's next frame, so both show in it, and a key's handler only runs the
-// run; that frame is when the first screen, or a key's screen, is timed.
+// run; the first screen, or a key's screen, is timed once that frame is drawn.
 import { recordsFor } from './keyboard.mjs';
 import { setState, status } from './status.mjs';
 
@@ -53,10 +53,11 @@ export class ProgramSide {
     if (this.drawing) return;
     this.drawing = true;
     requestAnimationFrame(() => {
-      const now = performance.now();
       const keys = this.keysDrawn.splice(0);
       this.flush();
+      const now = performance.now();
       if (status.timing.firstScreen === null) status.timing.firstScreen = now;
+      if (status.timing.runScreen === null && status.state !== 'loading') status.timing.runScreen = now;
       for (const keyAt of keys) status.timing.keyToScreen.push(now - keyAt);
     });
   }

@@ -4,14 +4,15 @@
 //   waits   how many times the run has waited for a key with its screen drawn
 //   keyboard true once keys typed go to the run's queue (the page may still be loading)
 //   rows()  the 25 rows shown, 80 characters each; cursor() its cell, [column, row] from 1
-//   timing.firstScreen (ms from navigation to the frame that shows the first screen) and
-//   timing.keyToScreen (ms from each key to the frame that shows what it did)
+//   timing.firstScreen (ms from navigation to the first screen drawn, from the build's cells
+//   while the program loads), timing.runScreen (to the run's first frame drawn) and
+//   timing.keyToScreen (ms from each key to its frame drawn)
 // The window gets a 'vidorazostate' event at each change of state or waits, and once the
 // keyboard is attached, and a 'vidorazokeys' event with what each key sent to the run: a key down
 // {key, modifiers}, or text {text, pasted}.
 export const status = {
   state: 'loading', waits: 0, report: null, keyboard: false, rows: () => [], cursor: () => null,
-  timing: { firstScreen: null, keyToScreen: [] },
+  timing: { firstScreen: null, runScreen: null, keyToScreen: [] },
 };
 
 export function setState(state) {
