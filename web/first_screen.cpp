@@ -56,8 +56,8 @@ std::string FrameModule(const console::Screen& screen) {
   }
   return "// The run's first frame, written by web/first_screen.cpp.\n"
          "export const FIRST_FRAME = {\n  glyphs: \"" +
-         glyphs + "\",\n  cells: \"" + cells + "\",\n  cursor: [" + std::to_string(screen.cursor_column()) + ", " +
-         std::to_string(screen.cursor_row()) + "],\n};\n";
+         glyphs + "\",\n  cells: \"" + cells + "\",\n  cursor: [" + std::to_string(screen.cursor_column()) +
+         ", " + std::to_string(screen.cursor_row()) + "],\n};\n";
 }
 
 bool WriteFile(const char* path, const std::string& text) {
