@@ -64,11 +64,14 @@ export class Display {
 
   // A new frame: the rows that changed, each [row from 0, its cells], and the cursor. The cells
   // are taken at once; those rows, and those the cursor left and went to, are drawn by draw(),
-  // so that several frames before the browser's next one are drawn once.
+  // so that several frames before the browser's next one are drawn once. A row handed as it
+  // stands (the run's first frame over the one drawn from the build's cells) is not drawn again.
   show(changed, column, row) {
     if (!this.cells) this.cells = new Uint8Array(2 * COLUMNS * ROWS);
     for (const [r, cells] of changed) {
-      this.cells.set(cells, 2 * r * COLUMNS);
+      const at = 2 * r * COLUMNS;
+      if (cells.every((byte, i) => byte === this.cells[at + i])) continue;
+      this.cells.set(cells, at);
       this.pending.add(r);
     }
     this.pending.add(this.cursor[1] - 1);
