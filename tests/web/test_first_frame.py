@@ -14,23 +14,21 @@ const look = () => (window.vidorazo?.timing.firstScreen ?? null) !== null ? done
 look();
 """
 FRAME = """return {state: window.vidorazo.state, rows: window.vidorazo.rows(), cursor: window.vidorazo.cursor(),
-  pixels: document.getElementById('console').toDataURL(),
-  message: document.getElementById('message').checkVisibility()}"""
+  pixels: document.getElementById('console').toDataURL()}"""
 
 
 def test(site_dir, run_screens, work):
     title = browser.expected_screens(run_screens, work)[0]
     # The held wasm would hold back the load event that get() waits for by default.
-    with Site(site_dir, held=["vidorazo.wasm"]) as site, Browser(work, load_strategy="eager") as page:
-        # A steady cursor, lit in both frames whenever they are read.
-        page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
-            "features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
-        page.driver.get(site.url)
-        page.driver.execute_async_script(FIRST_DRAWN)
+    # Reduced motion keeps the cursor steady, lit in both frames whenever they are read.
+    with Site(site_dir, held=["vidorazo.wasm"]) as site, \
+            Browser(work, load_strategy="eager", reduced_motion=True) as page:
+        page.go(site.url)
+        page.js_async(FIRST_DRAWN)
         before = page.js(FRAME)
         expect(before["state"] == "loading", "the first screen was drawn with the page %s, not loading" % before["state"])
         check_screen(page, title, "title drawn from the build's cells")
-        expect(not before["message"], "a message stands over the title drawn from the build's cells")
+        expect(not page.shown("message"), "a message stands over the title drawn from the build's cells")
 
         site.release()
         expect(page.settle(0) == "waiting", "the run did not start: %s" % page.message())
