@@ -509,6 +509,11 @@ class Firefox(W3CEngine):
         recorded since they loaded."""
         return self.session.in_chrome(FIREFOX_CONSOLE_SCRIPT) + self.recorded()
 
+    def set_pixel_ratio(self, ratio):
+        """The page's device pixel ratio `ratio` with its CSS size kept, as when its window moves
+        to a screen of another density; None gives back the screen's own."""
+        self.session.in_chrome("gBrowser.selectedBrowser.browsingContext.overrideDPPX = arguments[0]", [ratio or 0])
+
     def close(self):
         try:
             self.session.quit()

@@ -81,6 +81,19 @@ def check_cells(image, rows, cursor, label):
             expect(glyph != "█" or colours == {PALETTE[14]}, "%s: the block at (%d, %d) is %s" % (label, c, r, colours))
 
 
+def is_drawn_as_shape(glyph):
+    """The box and block glyphs, which the page draws as rectangles rather than from the font."""
+    return "\u2500" <= glyph <= "\u259f"
+
+
+def check_letters(image, rows, label):
+    """Every glyph from the font has ink in its own cell."""
+    blank = [(c, r, glyph) for r, line in enumerate(rows, 1) for c, glyph in enumerate(line.ljust(browser.COLUMNS), 1)
+             if glyph != " " and not is_drawn_as_shape(glyph)
+             and len(image.crop(cell_box(image, c, r)).getcolors(1 << 16)) == 1]
+    expect(not blank, "%s: %d glyphs are not drawn in their cells, first %s" % (label, len(blank), blank[:5]))
+
+
 def check_seamless(image, rows, label):
     """Across a run of ═ every pixel column is the same, and down a run of ║ every pixel row."""
     columns = ["".join(line.ljust(browser.COLUMNS)[c] for line in rows) for c in range(browser.COLUMNS)]
@@ -117,6 +130,7 @@ def test(site_dir, run_screens, work, engine):
                 expect([row.rstrip() for row in rows] == screens[0], "%s: rows() is not the title screen" % label)
                 image = canvas_image(page)
                 check_cells(image, rows, page.js("return window.vidorazo.cursor()"), label)
+                check_letters(image, rows, label)
                 check_seamless(image, rows, label)
             page.send("x")
             check_screen(page, screens[1], "name prompt")

@@ -48,9 +48,9 @@ def check_message(page, start, detail, label):
     message = page.message()
     expect(state == "failed", "%s: the page is %s, not failed (message %r)" % (label, state, message))
     expect(message.startswith(start) and detail in message, "%s: the page says %r" % (label, message))
-    shown = page.driver.find_element("id", "message")
-    expect(shown.is_displayed() and shown.get_attribute("role") == "alert", "%s: the message is not shown as an alert" % label)
-    expect(not page.driver.find_element("id", "again").is_displayed(), "%s: \"Otra persona\" is offered" % label)
+    role = page.js("return document.getElementById('message').getAttribute('role')")
+    expect(page.shown("message") and role == "alert", "%s: the message is not shown as an alert" % label)
+    expect(not page.shown("again"), "%s: \"Otra persona\" is offered" % label)
 
 
 def check_without_style(page, site_dir, run_screens, work):

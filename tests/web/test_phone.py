@@ -2,8 +2,10 @@
 """The page on a phone. Upright (412x823): the console at full width, every word of the screen
 readable (no text smaller than 12 CSS px), the screen's words below it as the model has them, no
 sideways scrolling, the console in view; with the on-screen keyboard up (the viewport 412x450),
-still in view. Sideways (844x390): the console takes the height, its rows at least 13 px. The
-words the HTML itself carries, shown before the program runs, are those of the first screen."""
+still in view. A tap on the words below the console leaves the keys with it, and the next tap on
+the console passes the page. Sideways (844x390): the console takes the height, its rows at least
+13 px. The words the HTML itself carries, shown before the program runs, are those of the first
+screen."""
 import html
 import re
 import urllib.request
@@ -63,6 +65,29 @@ def resize(page, width, height):
         "width": width, "height": height, "deviceScaleFactor": 0, "mobile": True})
 
 
+def tap(page, selector):
+    """A finger's tap in the middle of the first element `selector` finds."""
+    x, y = page.js("""const r = document.querySelector(arguments[0]).getBoundingClientRect();
+                      return [r.left + r.width / 2, r.top + r.height / 2];""", selector)
+    for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+        page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+
+def check_tap_on_words(page, screens, index):
+    """At a page, a tap on its words keeps the keys at the console; the next tap on the console
+    passes the page."""
+    label = "upright, a tap on the words of screen %d" % (index + 1)
+    waits = page.waits()
+    tap(page, "#words p")
+    expect(page.focused() == "keys", "%s: the focus went to %r" % (label, page.focused()))
+    expect(not page.shown("away"), "%s: the page says the keys no longer reach the console" % label)
+    expect(page.waits() == waits and page.state() == "waiting", "%s: the run moved on" % label)
+    before = page.waits()
+    tap(page, "#console")
+    expect(page.settle(before) == "waiting", "%s, then on the console: the page did not pass" % label)
+    check_screen(page, screens[index + 1], "%s, then on the console" % label)
+
+
 def served_words(site):
     with urllib.request.urlopen(site.url) as response:
         page = response.read().decode("utf-8")
@@ -91,11 +116,12 @@ def test(site_dir, run_screens, work):
                            % (served_words(site), m["words"]))
             width = m["console"][2] - m["console"][0]
             expect(width >= 412 - 2 * 8 - 80 / 3, "upright: the console is %.0f px wide, not the phone's width" % width)
+            check_tap_on_words(page, screens, 3)
             resize(page, 412, 450)  # the on-screen keyboard up
             m = measure(page)
             check_in_view(m, "upright with the keyboard up")
             page.send(" ")
-            check_screen(page, screens[4], "upright with the keyboard up, the next page")
+            check_screen(page, screens[5], "upright with the keyboard up, the next page")
             expect(page.errors() == [], "the console has errors: %s" % page.errors())
 
         with Browser(work, 844, 390, mobile=True) as page:

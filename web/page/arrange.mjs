@@ -1,7 +1,10 @@
 // Puts the layout (layout.mjs) into the page: the console's cell and CSS size, and which
 // arrangement the page takes, worked out again when the viewport changes (a resize, the phone's
-// keyboard, a turn). Browser zoom is kept: zoomed, the console keeps the CSS size it had
-// unzoomed in a window of that size, so zooming in enlarges it as it does the rest of the page.
+// keyboard, a turn, another screen). Browser zoom is kept: zoomed, the console keeps the CSS size
+// it had unzoomed in a window of that size, so zooming in enlarges it as it does the rest of the
+// page. A pixel ratio that changes while the window's CSS size stays (the window moved to a
+// screen of another density) is no zoom: the console is fitted as if the page had been opened
+// there.
 import { READABLE_PX, chooseLayout, fitCell, roomFor } from './layout.mjs';
 
 const GAP = 8;  // the page's padding, as in page.css
@@ -14,13 +17,23 @@ export class Arrangement {
     this.elements = elements;  // {main, canvas, lines}
     this.baseRatio = devicePixelRatio;
     this.unzoomed = [];  // [the viewport's size in device pixels, its layout and room] unzoomed
+    this.seen = null;    // the viewport (CSS pixels) and pixel ratio at the last update
     this.last = null;
     this.pending = false;
     const later = () => this.schedule();
     addEventListener('resize', later);
     addEventListener('vidorazowait', later);
     window.visualViewport?.addEventListener('resize', later);
+    this.watchRatio();
     this.update();
+  }
+
+  // A change of pixel ratio need not come with a resize.
+  watchRatio() {
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+      this.schedule();
+      this.watchRatio();
+    }, { once: true });
   }
 
   schedule() {
@@ -43,6 +56,7 @@ export class Arrangement {
     const { main, canvas } = this.elements;
     const ratio = devicePixelRatio;
     const seen = this.viewport();
+    this.followScreen(seen, ratio);
     main.style.height = `${seen.height}px`;
     const device = [seen.width * ratio, seen.height * ratio];
     const typing = ['name', 'date'].includes(document.body.dataset.wait);
@@ -70,6 +84,17 @@ export class Arrangement {
       this.last = key;
       this.display.setCell(cell);
     }
+  }
+
+  // Zoom changes the viewport's CSS size with its ratio; another screen only the ratio: the
+  // ratio unzoomed moves with it, and the sizes seen unzoomed no longer hold.
+  followScreen(seen, ratio) {
+    const before = this.seen;
+    this.seen = { width: seen.width, height: seen.height, ratio };
+    if (!before || before.ratio === ratio) return;
+    if (Math.abs(seen.width - before.width) > 1 || Math.abs(seen.height - before.height) > 1) return;
+    this.baseRatio *= ratio / before.ratio;
+    this.unzoomed = [];
   }
 
   // The layout for an unzoomed viewport, and the room it gives the console.

@@ -8,7 +8,9 @@ import { RunControls } from './ending.mjs';
 import { FIRST_FRAME } from './first_frame.mjs';
 import { KeyboardInput, KeyboardQueue } from './keyboard.mjs';
 import { COLUMNS, ROWS, measureFont } from './layout.mjs';
-import { LoadFailure, MESSAGES, describe, importProgram, loadFont, loadProgramBytes } from './loader.mjs';
+import {
+  LoadFailure, MESSAGES, canCompileWasm, describe, importProgram, loadFont, loadProgramBytes,
+} from './loader.mjs';
 import { keepSiteOffline } from './offline.mjs';
 import { ProgramSide } from './program.mjs';
 import { OfferedReading } from './reading.mjs';
@@ -61,12 +63,21 @@ function watchFocus() {
   window.addEventListener('vidorazostate', away);
   // A tap must focus the input within the gesture, or a phone shows no keyboard.
   $('screen').addEventListener('pointerup', () => keys.focus());
+  // A tap on the words below is for reading them: the keys stay the console's (a long press still
+  // selects them).
+  $('words').addEventListener('mousedown', (event) => {
+    if (document.activeElement === keys) event.preventDefault();
+  });
   away();
 }
 
 async function start() {
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     fail(MESSAGES.noWasm, '');
+    return;
+  }
+  if (!canCompileWasm()) {
+    fail(MESSAGES.noCompiler, '');
     return;
   }
   const display = new Display($('console'));
