@@ -50,6 +50,12 @@ BROWSER_KEYS = [
     ("Ctrl+R", [Keys.CONTROL, "r"]),
     ("Ctrl+W", [Keys.CONTROL, "w"]),
     ("Alt+Left", [Keys.ALT, Keys.ARROW_LEFT]),
+    ("Ctrl+PageUp", [Keys.CONTROL, Keys.PAGE_UP]),
+    ("Ctrl+PageDown", [Keys.CONTROL, Keys.PAGE_DOWN]),
+    ("Ctrl+Tab", [Keys.CONTROL, Keys.TAB]),
+    ("Ctrl+F4", [Keys.CONTROL, Keys.F4]),
+    ("Shift+Delete", [Keys.SHIFT, Keys.DELETE]),
+    ("Alt+Enter", [Keys.ALT, Keys.ENTER]),
 ] + [("Ctrl+" + letter.upper(), [Keys.CONTROL, letter]) for letter in "pfsdhjouge"]
 
 

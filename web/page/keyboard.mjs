@@ -79,8 +79,9 @@ export class KeyboardQueue {
 // Keys without a character come from key downs, and so do characters typed straight from a
 // keyboard (typedCharacter), which then land nowhere; other characters from what lands in the
 // input (picked from a phone keyboard's suggestions, composed by an input method, typed with a
-// dead key or AltGr), which is then emptied, so each character is passed on once whatever way it
-// came; a paste comes as text.
+// dead key or AltGr, pasted), which is then emptied, so each character is passed on once whatever
+// way it came. A paste is the browser's own, never cancelled: it is read from the input as it
+// lands there.
 // `send(entry, timeStamp)` gets each, as recordsFor takes it.
 export class KeyboardInput {
   constructor(input, send) {
@@ -95,7 +96,6 @@ export class KeyboardInput {
       this.composing = false;
       this.inserted(event);
     });
-    input.addEventListener('paste', (event) => this.paste(event));
     // What was typed into the input before this script ran.
     if (input.value !== '') this.inserted({ isComposing: false, timeStamp: performance.now() });
   }
@@ -119,13 +119,8 @@ export class KeyboardInput {
     if (this.composing || event.isComposing) return;
     const text = this.input.value;
     this.input.value = '';
-    if (text !== '') this.send({ text, pasted: false }, this.downAt ?? event.timeStamp);
+    const pasted = event.inputType === 'insertFromPaste' || event.inputType === 'insertFromDrop';
+    if (text !== '') this.send({ text, pasted }, this.downAt ?? event.timeStamp);
     this.downAt = null;
-  }
-
-  paste(event) {
-    event.preventDefault();
-    const text = event.clipboardData?.getData('text/plain') ?? '';
-    if (text !== '') this.send({ text, pasted: true }, event.timeStamp);
   }
 }

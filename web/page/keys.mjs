@@ -35,12 +35,22 @@ export function typedCharacter(event) {
   return event.key;
 }
 
-// Whether a key down is the run's, leaving out Shift+Tab, which takes the focus out of the
-// console, and Alt with Left, Right or Home, the browser's back, forward and home page.
+// The run's keys that, with these modifiers, are the browser's: Shift+Tab takes the focus out of
+// the console; Ctrl with Tab, Page Up or Page Down goes to another tab, Ctrl+F4 closes it; Shift
+// with Delete or Insert and Ctrl+Insert cut, paste and copy; Alt with Left, Right or Home goes
+// back, forward or home; Alt+Enter opens the address in a new tab or goes full screen.
+function isBrowserChord(event) {
+  const key = event.key;
+  if (key === 'Tab') return event.shiftKey || event.ctrlKey;
+  if (event.ctrlKey && ['PageUp', 'PageDown', 'F4', 'Insert'].includes(key)) return true;
+  if (event.shiftKey && ['Delete', 'Insert'].includes(key)) return true;
+  return event.altKey && ['ArrowLeft', 'ArrowRight', 'Home', 'Enter'].includes(key);
+}
+
+// Whether a key down is the run's.
 function isRunKey(event) {
   const key = event.key;
-  if (key === 'Tab' && event.shiftKey) return false;
-  if (event.altKey && ['ArrowLeft', 'ArrowRight', 'Home'].includes(key)) return false;
+  if (isBrowserChord(event)) return false;
   if (NAMED_KEYS.has(key)) return true;
   if (event.ctrlKey && (key === 'Pause' || key === 'Cancel')) return true;  // Ctrl-Break
   // Ctrl-C and Ctrl-Z are the console's; Ctrl with any other key is a browser's shortcut.

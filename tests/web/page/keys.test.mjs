@@ -33,7 +33,11 @@ test('the browser keeps its own keys, and characters are left to the input', () 
     key('0', { ctrlKey: true }), key('c', { ctrlKey: true, altKey: true }),
     key('F5'), key('F5', { ctrlKey: true }), key('F6'), key('F11'), key('BrowserBack'),
     key('ArrowLeft', { altKey: true }), key('ArrowRight', { altKey: true }), key('Home', { altKey: true }),
-    key('Tab', { shiftKey: true }), key('q', { metaKey: true }), key('ArrowUp', { metaKey: true }),
+    key('Tab', { shiftKey: true }),
+    // Other tabs and closing this one; cut, paste and copy; the address in a new tab.
+    key('PageUp', { ctrlKey: true }), key('PageDown', { ctrlKey: true }), key('Tab', { ctrlKey: true }),
+    key('Tab', { ctrlKey: true, shiftKey: true }), key('F4', { ctrlKey: true }), key('Delete', { shiftKey: true }),
+    key('Insert', { shiftKey: true }), key('Insert', { ctrlKey: true }), key('Enter', { altKey: true }), key('q', { metaKey: true }), key('ArrowUp', { metaKey: true }),
     key('Shift', { shiftKey: true }), key('Control', { ctrlKey: true }), key('CapsLock'), key('Pause'),
     key(',', { altKey: true }),
   ];
