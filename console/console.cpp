@@ -4,12 +4,18 @@
 
 namespace console {
 
+void Console::ClearScreen() {
+  screen_.Clear();
+  words_.Clear();
+  wait_ = Wait{};
+}
+
 void Console::WriteText(const cp437::Text& text) {
-  text.ForEachByte([this](std::uint8_t b) { screen_.Put(b); });
+  text.ForEachByte([this](std::uint8_t b) { Put(b); });
 }
 
 void Console::WriteNumber(int value) {
-  if (value < 0) screen_.Put('-');
+  if (value < 0) Put('-');
   // Digits from a non-negative magnitude, so the most negative int needs no special case.
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
   std::array<std::uint8_t, 10> digits{};
@@ -18,7 +24,7 @@ void Console::WriteNumber(int value) {
     digits[count++] = static_cast<std::uint8_t>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  while (count > 0) screen_.Put(digits[--count]);
+  while (count > 0) Put(digits[--count]);
 }
 
 std::uint8_t Console::GetKey() {
@@ -38,8 +44,13 @@ std::uint8_t Console::GetKey() {
 void Console::FillStream() {
   waiting_scan_.reset();  // a line read drops the code a key wait left behind
   LineBuffer line = ahead_;
+  wait_.kind = Wait::Kind::kLine;
+  wait_.column = screen_.cursor_column();
+  wait_.row = screen_.cursor_row();
   const std::size_t length = ReadEditedLine(screen_, backend_, line, ahead_length_);
   ahead_length_ = 0;
+  words_.Typed(wait_.column, wait_.row, {line.begin(), line.begin() + static_cast<std::ptrdiff_t>(length)});
+  wait_ = Wait{};
   std::copy_n(line.begin(), length, stream_.begin());
   stream_[length] = '\r';
   stream_[length + 1] = '\n';

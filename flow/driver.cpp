@@ -40,6 +40,7 @@ void ShowClosing(pages::Run& run) {
   run.console.SetTextColour(kClosingForeground);
   run.console.SetBackground(kClosingBackground);
   pages::ShowClosingScreen(run);
+  run.console.Expect(console::Wait::Of(console::Wait::Kind::kEnd));
   run.console.Flush();
 }
 
@@ -73,6 +74,7 @@ int RunCouple(console::Console& console) {
 
 int RunCouple(console::Console& console, pages::Couple& couple) {
   pages::Run run{console, couple.first};
+  console.SetRun(console::RunKind::kCouple);
   SetReportColours(console);
   pages::ShowTitleScreen(run);
   numerology::ResetPerson(couple.first);

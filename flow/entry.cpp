@@ -5,6 +5,8 @@
 namespace flow {
 namespace {
 
+using Field = console::Wait::Field;
+
 void ReadName(pages::Run& run) {
   int count = 0;
   while (!run.console.AtLineEnd()) {
@@ -21,29 +23,34 @@ void ReadBirthDate(pages::Run& run) {
     run.person.BirthDate[position] = run.console.ReadInputChar();
 }
 
+// The prompt at (6, row), and the line typed after it read by `read`: one paragraph of the
+// screen's words, and the wait told which field it is.
+template <typename Read>
+void Ask(console::Console& console, int row, const cp437::Text& prompt, Field field, Read&& read) {
+  const console::Said said(console);
+  console.MoveCursor(6, row);
+  console.WriteText(prompt);
+  console.Expect(console::Wait::Line(field, prompt.utf8()));
+  read();
+}
+
 }  // namespace
 
 void AskNameAndDate(pages::Run& run) {
-  run.console.MoveCursor(6, 15);
-  run.console.WriteText(kNamePrompt);
-  ReadName(run);
-  run.console.MoveCursor(6, 19);
-  run.console.WriteText(kDatePrompt);
-  ReadBirthDate(run);
+  Ask(run.console, 15, kNamePrompt, Field::kName, [&] { ReadName(run); });
+  Ask(run.console, 19, kDatePrompt, Field::kDate, [&] { ReadBirthDate(run); });
 }
 
 void AskTwoNames(console::Console& console, pages::Couple& couple) {
   pages::Run first{console, couple.first};
-  console.MoveCursor(6, 15);
-  console.WriteText(kFirstPersonPrompt);
-  ReadName(first);
-  // Past the first name's line end, so that the second is read from a line of its own.
-  console.ReadInputChar();
-  console.ReadInputChar();
+  Ask(console, 15, kFirstPersonPrompt, Field::kFirstPerson, [&] {
+    ReadName(first);
+    // Past the first name's line end, so that the second is read from a line of its own.
+    console.ReadInputChar();
+    console.ReadInputChar();
+  });
   pages::Run second{console, couple.second};
-  console.MoveCursor(6, 19);
-  console.WriteText(kSecondPersonPrompt);
-  ReadName(second);
+  Ask(console, 19, kSecondPersonPrompt, Field::kSecondPerson, [&] { ReadName(second); });
 }
 
 }  // namespace flow

@@ -37,7 +37,10 @@ void ShowAnalysisPage(Run& run, const AnalysisPage& page) {
   // The number is stored before anything is drawn: later pages read it from the record.
   const std::int16_t number = StoreNumber(page, run.person);
   ShowPageHeading(run.console, page.heading);
-  WriteNumberLine(run.console, number);
+  {
+    const console::Said said(run.console);
+    WriteNumberLine(run.console, number);
+  }
   run.console.EndLine();
   run.console.EndLine();
   run.console.EndLine();

@@ -26,6 +26,9 @@ constexpr std::array<cp437::Text, 11> kClosingBox = {
 
 void ShowClosingScreen(Run& run) {
   run.console.ClearScreen();
+  // The notice, then the credit and contact line, inside the box.
+  run.console.ClaimWords(console::WordBlock::Kind::kParagraph, {3, 3, 73, 5});
+  run.console.ClaimWords(console::WordBlock::Kind::kParagraph, {3, 9, 74, 1});
   WriteLines(run.console, kClosingBox);
   run.console.EndLine();
 }

@@ -41,7 +41,9 @@ void WriteSquare(console::Console& console, int block, const numerology::Square&
     console.MoveCursor(left, kGridRow + static_cast<int>(line));
     console.WriteText(kGrid[line]);
   }
+  const console::Said table(console, console::WordBlock::Kind::kTable, 3);
   for (int k = 1; k <= 9; ++k) {
+    console.NextCell();
     if (!square[k]) continue;
     console.MoveCursor(left + 2 + 4 * ((k - 1) % 3), kGridRow + 1 + 2 * ((k - 1) / 3));
     console.WriteChar(static_cast<std::uint8_t>('0' + k));
@@ -60,6 +62,7 @@ void WriteNameLabel(console::Console& console, int block, const numerology::Pers
   std::string name;
   for (int i = 1; i <= person.NameLength; ++i) cp437::AppendUtf8(person.Name[i], name);
   const auto lines = console::WordWrapped(name, kLabelWidth, console::LongWord::kCut);
+  const console::Said said(console);
   for (std::size_t i = 0; i < lines.size() && i < kLabelLines; ++i)
     WriteCentred(console, block, kLabelRow + static_cast<int>(i), lines[i]);
 }
@@ -72,12 +75,16 @@ std::uint8_t ShowCoupleSquare(console::Console& console, const Couple& couple) {
   const auto& first = couple.first.DigitCount;
   const auto& second = couple.second.DigitCount;
   const numerology::Square together = numerology::CoupleSquare(first, second);
+  // Each square after its label, so that their words are read in that order.
   WriteNameLabel(console, 0, couple.first);
-  WriteNameLabel(console, 1, couple.second);
-  console.MoveCursor(BlockColumn(2) + (kBlockWidth - kCoupleLabel.columns()) / 2, kLabelRow);
-  console.WriteText(kCoupleLabel);
   WriteSquare(console, 0, numerology::SquareOf(first));
+  WriteNameLabel(console, 1, couple.second);
   WriteSquare(console, 1, numerology::SquareOf(second));
+  {
+    const console::Said label(console);
+    console.MoveCursor(BlockColumn(2) + (kBlockWidth - kCoupleLabel.columns()) / 2, kLabelRow);
+    console.WriteText(kCoupleLabel);
+  }
   WriteSquare(console, 2, together);
   // Between the squares, at their middle row of cells: one plus the other is the couple's.
   console.MoveCursor(BlockColumn(1) - 1, kGridRow + 3);
@@ -85,12 +92,21 @@ std::uint8_t ShowCoupleSquare(console::Console& console, const Couple& couple) {
   console.MoveCursor(BlockColumn(2) - 1, kGridRow + 3);
   console.WriteChar('=');
   console.MoveCursor(1, kStatementRow);
-  WriteCoupleMissing(console, together);
+  {
+    const console::Said said(console);
+    WriteCoupleMissing(console, together);
+  }
   console.MoveCursor(1, kStatementRow + 1);
-  WriteCoupleVerdict(console, together);
-  for (std::size_t i = 0; i < kParagraph.size(); ++i) {
-    console.MoveCursor(1, kParagraphRow + static_cast<int>(i));
-    console.WriteText(kParagraph[i]);
+  {
+    const console::Said said(console);
+    WriteCoupleVerdict(console, together);
+  }
+  {
+    const console::Said said(console);
+    for (std::size_t i = 0; i < kParagraph.size(); ++i) {
+      console.MoveCursor(1, kParagraphRow + static_cast<int>(i));
+      console.WriteText(kParagraph[i]);
+    }
   }
   DrawPageFrame(console);
   return console.GetKey();

@@ -19,7 +19,10 @@ void WriteHeadingBox(console::Console& console, const cp437::Text& heading) {
   console.WriteText("  ");
   console.WriteChar(cp437::Byte("║"));
   console.WriteText("  ");
-  console.WriteText(heading);
+  {
+    const console::Said said(console, console::WordBlock::Kind::kHeading);
+    console.WriteText(heading);
+  }
   console.WriteText("  ");
   console.WriteChar(cp437::Byte("║"));
   console.EndLine();

@@ -22,6 +22,9 @@ constexpr std::array<cp437::Text, 5> kBand = {
 
 void ShowIntroScreen(Run& run) {
   run.console.ClearScreen();
+  // The title in the band and the credit; the entry's prompts follow them.
+  run.console.ClaimWords(console::WordBlock::Kind::kHeading, {32, 5, 15, 1});
+  run.console.ClaimWords(console::WordBlock::Kind::kParagraph, {20, 23, 29, 1});
   DrawPageFrame(run.console);
   DrawFrameEdge(run.console, 21, cp437::Byte("╠"), cp437::Byte("╣"));  // the divider
   run.console.MoveCursor(20, 23);

@@ -24,7 +24,10 @@ void ShowTextBelow(Run& run, std::int16_t k) {
 void ShowPresentQuality(Run& run, std::int16_t k, std::int16_t count) {
   run.console.ClearScreen();
   ShowPageHeading(run.console, kPresentHeading);
-  WritePresentStatement(run.console, k, count);
+  {
+    const console::Said said(run.console);
+    WritePresentStatement(run.console, k, count);
+  }
   ShowTextBelow(run, k);
 }
 
@@ -35,7 +38,10 @@ void ShowAbsentHeader(Run& run) {
 
 void ShowAbsentQuality(Run& run, std::int16_t k) {
   ShowAbsentHeader(run);
-  WriteAbsentStatement(run.console, k);
+  {
+    const console::Said said(run.console);
+    WriteAbsentStatement(run.console, k);
+  }
   ShowTextBelow(run, k);
 }
 
@@ -48,7 +54,12 @@ void ShowPresentQualities(Run& run) {
 
 void ShowAbsentNumbers(Run& run) {
   ShowAbsentHeader(run);
-  if (WriteAbsentList(run.console, run.person) == 0) {
+  int listed = 0;
+  {
+    const console::Said said(run.console);
+    listed = WriteAbsentList(run.console, run.person);
+  }
+  if (listed == 0) {
     run.console.EndLine();
     FrameAndWaitKey(run);
     return;
@@ -56,7 +67,11 @@ void ShowAbsentNumbers(Run& run) {
   run.console.EndLine();
   run.console.EndLine();
   run.console.EndLine();
-  run.console.WriteText("  ¿Quiere ver las cualidades que cada uno de esos números representa? S/N  ");
+  {
+    const console::Said said(run.console);
+    run.console.WriteText("  ¿Quiere ver las cualidades que cada uno de esos números representa? S/N  ");
+  }
+  run.console.Expect(console::Wait::Of(console::Wait::Kind::kAnswer));
   FrameAndWaitKey(run);
   if (run.person.LastKey != kAcceptKey) return;
   for (std::int16_t k = 1; k <= 9; ++k)
@@ -65,7 +80,10 @@ void ShowAbsentNumbers(Run& run) {
 
 void ShowFailuresPage(Run& run) {
   ShowPageHeading(run.console, kFailuresHeading);
-  WriteFailuresStatement(run.console, run.person.DigitCount[4]);
+  {
+    const console::Said said(run.console);
+    WriteFailuresStatement(run.console, run.person.DigitCount[4]);
+  }
   FrameAndWaitKey(run);
 }
 

@@ -46,10 +46,14 @@ void ShowSaturnSquare(Run& run) {
   WriteHeadingBox(run.console, kSaturnHeading);
   run.console.EndLine();
   WriteLines(run.console, kGrid);
-  for (int k = 1; k <= 9; ++k) {
-    if (run.person.DigitCount[k] == 0) continue;
-    run.console.MoveCursor(CellColumn(k), CellRow(k));
-    run.console.WriteChar(static_cast<std::uint8_t>('0' + k));
+  {
+    const console::Said table(run.console, console::WordBlock::Kind::kTable, 3);
+    for (int k = 1; k <= 9; ++k) {
+      run.console.NextCell();
+      if (run.person.DigitCount[k] == 0) continue;
+      run.console.MoveCursor(CellColumn(k), CellRow(k));
+      run.console.WriteChar(static_cast<std::uint8_t>('0' + k));
+    }
   }
   run.console.MoveCursor(1, 13);
   WriteParagraph(run.console, kParagraph);

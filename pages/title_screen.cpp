@@ -30,6 +30,25 @@ constexpr std::array<cp437::Text, 14> kBanner = {
     "████ ║ eñes.                                         ║ ██                 █████",
     "████═╬══════╦═══════════════════════════════╦════════╬═██   Versión 1.0   █████",
 };
+using Kind = console::WordBlock::Kind;
+
+// The words among the banner's glyphs, by where they stand: the box's label and title, what
+// the program does and how to type for it, the side panel, the version and the credit. The
+// diamond beside them is a picture.
+struct Claimed {
+  Kind kind;
+  console::Area area;
+};
+constexpr std::array<Claimed, 7> kWords = {{
+    {Kind::kParagraph, {22, 6, 15, 1}},
+    {Kind::kHeading, {22, 8, 15, 1}},
+    {Kind::kParagraph, {8, 11, 45, 3}},
+    {Kind::kParagraph, {8, 15, 45, 3}},
+    {Kind::kParagraph, {59, 6, 15, 3}},
+    {Kind::kParagraph, {58, 18, 17, 1}},
+    {Kind::kParagraph, {15, 19, 29, 1}},
+}};
+
 constexpr cp437::Text kCreditRowLeft = "████████████║ ";
 constexpr cp437::Text kCreditRowRight = " ║████████████                 █████";
 
@@ -37,6 +56,7 @@ constexpr cp437::Text kCreditRowRight = " ║███████████�
 
 void ShowTitleScreen(Run& run) {
   run.console.ClearScreen();
+  for (const Claimed& words : kWords) run.console.ClaimWords(words.kind, words.area);
   FillRows(run.console, cp437::Byte("█"), 2);
   WriteLines(run.console, kBlockRows);
   WriteLines(run.console, kBanner);

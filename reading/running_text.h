@@ -25,10 +25,8 @@ class TextWriter {
   std::string text_;
 };
 
-// `lines` (ended by '\n') as one paragraph: a word split with a hyphen at a line end is made
-// whole, every other line end and every run of blanks becomes one blank, and the blanks at
-// either end go.
-std::string Unwrapped(std::string_view lines);
+// Lines as one paragraph (console::Unwrapped): screen lines, or a text's lines of code page glyphs.
+using console::Unwrapped;
 std::string Unwrapped(std::span<const cp437::Text> lines);
 
 // What `write` tells a TextWriter, as one paragraph.
