@@ -4,6 +4,7 @@
 
 #include "console/key.h"
 #include "console/screen.h"
+#include "console/told.h"
 
 namespace console {
 
@@ -15,6 +16,8 @@ class Backend {
   // Shows `screen`, then blocks until the next key. Throws ConsoleFailure when the keyboard
   // is gone and RunEnded when the run is ended from outside.
   virtual Key WaitKey(const Screen& screen) = 0;
+  // What the run tells with the frames and waits that follow (console/told.h).
+  virtual void Tell(const Told& /*told*/) {}
 };
 
 }  // namespace console

@@ -51,6 +51,7 @@ class CanvasDrawing final : public Device::Drawing {
   }
 
   void Forget() override { diff_.Forget(); }
+  void Tell(const Told& told) override { display_.Tell(told); }
 
  private:
   static constexpr WindowSize kSize{Screen::kRows, Screen::kColumns};

@@ -33,6 +33,7 @@ std::uint8_t Console::GetKey() {
     waiting_scan_.reset();
     return scan;
   }
+  Tell();
   Key key;
   do {
     key = backend_.WaitKey(screen_);
@@ -47,6 +48,7 @@ void Console::FillStream() {
   wait_.kind = Wait::Kind::kLine;
   wait_.column = screen_.cursor_column();
   wait_.row = screen_.cursor_row();
+  Tell();
   const std::size_t length = ReadEditedLine(screen_, backend_, line, ahead_length_);
   ahead_length_ = 0;
   words_.Typed(wait_.column, wait_.row, {line.begin(), line.begin() + static_cast<std::ptrdiff_t>(length)});

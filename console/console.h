@@ -65,10 +65,14 @@ class Console {
   void TypeAhead(std::span<const std::uint8_t> text);
 
   // Puts everything written so far on the display.
-  void Flush() { backend_.Show(screen_); }
+  void Flush() {
+    Tell();
+    backend_.Show(screen_);
+  }
 
  private:
   void FillStream();
+  void Tell() { backend_.Tell({words_, wait_, run_}); }
   void Put(std::uint8_t ch) {
     words_.Put(screen_.cursor_column(), screen_.cursor_row(), ch);
     screen_.Put(ch);

@@ -14,6 +14,7 @@
 #include "console/renderer.h"
 #include "console/screen.h"
 #include "console/screen_diff.h"
+#include "console/told.h"
 
 namespace console {
 
@@ -50,6 +51,8 @@ class CellDisplay {
  public:
   virtual ~CellDisplay() = default;
   virtual void Draw(const Screen& screen, const CellChange& change) = 0;
+  // What the run tells with the frames and waits that follow; a page uses it, a window not.
+  virtual void Tell(const Told& /*told*/) {}
 };
 
 // A display of cells in a window that may be smaller than the screen: a console's buffer.
@@ -81,6 +84,7 @@ class Device final : public Backend {
   // Shows `screen`, then the next key; keys typed while the notice is up are not the run's, but
   // a Ctrl-C typed there ends the run (RunEnded, kInterrupted).
   Key WaitKey(const Screen& screen) override;
+  void Tell(const Told& told) override { drawing_->Tell(told); }
 
   // How frames reach one kind of display, with what that display was last brought to.
   class Drawing {
@@ -91,6 +95,7 @@ class Device final : public Backend {
     virtual Shows Draw(const Screen& screen) = 0;
     // What the display shows is not known: the next frame is drawn whole.
     virtual void Forget() = 0;
+    virtual void Tell(const Told& /*told*/) {}
   };
 
  private:

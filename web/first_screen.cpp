@@ -1,7 +1,7 @@
-// Writes the run's first screen, 25 rows of UTF-8, to the file named by its first argument: the
-// page carries its words in its HTML, readable before the program has loaded. With a second, it
-// also writes there the screen's cells as a module of the page's script, which draws them while
-// the program loads; the run's own first frame then changes nothing.
+// Writes the words the run tells of its first screen (web/told_json.h) to the file named by its
+// first argument: the page carries them in its HTML, readable before the program has loaded.
+// With a second, it also writes there the screen's cells as a module of the page's script, which
+// draws them while the program loads; the run's own first frame then changes nothing.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "console/code_page.h"
 #include "console/console.h"
 #include "flow/driver.h"
+#include "web/told_json.h"
 
 namespace {
 
@@ -72,19 +73,12 @@ class FirstScreen : public console::Backend {
  public:
   void Show(const console::Screen& /*screen*/) override {}
   console::Key WaitKey(const console::Screen& screen) override {
-    for (int row = 1; row <= console::Screen::kRows; ++row) {
-      for (int column = 1; column <= console::Screen::kColumns; ++column)
-        cp437::AppendUtf8(screen.at(column, row).ch, rows_);
-      rows_.push_back('\n');
-    }
     frame_ = FrameModule(screen);
     throw Shown{};
   }
-  const std::string& rows() const { return rows_; }
   const std::string& frame() const { return frame_; }
 
  private:
-  std::string rows_;
   std::string frame_;
 };
 
@@ -92,15 +86,15 @@ class FirstScreen : public console::Backend {
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: first_screen ROWS [MODULE]\n");
+    std::fprintf(stderr, "usage: first_screen WORDS [MODULE]\n");
     return 2;
   }
   FirstScreen backend;
+  console::Console console(backend);
   try {
-    console::Console console(backend);
     flow::RunAnalysis(console);
   } catch (const Shown&) {
   }
-  if (!WriteFile(argv[1], backend.rows())) return 1;
+  if (!WriteFile(argv[1], web::WordsJson(console.words()))) return 1;
   return argc == 2 || WriteFile(argv[2], backend.frame()) ? 0 : 1;
 }

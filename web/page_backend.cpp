@@ -6,16 +6,19 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/code_page.h"
 #include "console/device.h"
 #include "console/failure.h"
 #include "web/key_events.h"
+#include "web/told_json.h"
 
 // The page's side of the seam (web/page/program.mjs): `glyphs` gives it the code page's 256
 // glyphs as UTF-8, in byte order; `show` the rows that changed, each its number from 0 and its
-// cells, two bytes each (code page byte, colour), and the 1-based cursor; `nextInput` resolves
+// cells, two bytes each (code page byte, colour), and the 1-based cursor; `tell` what the run
+// tells with the frames and waits that follow (web/told_json.h), when it changed; `nextInput` resolves
 // with the keyboard's records queued since the last call (web/key_events.h), once there are
 // any, or with null (-1 here) when the page wants the run stopped.
 // clang-format off
@@ -29,6 +32,9 @@ EM_JS(void, vidorazo_show, (const std::uint8_t* cells, const std::uint8_t* rows,
     changed.push([HEAPU8[rows + i], HEAPU8.slice(at, at + 160)]);
   }
   Module.page.show(changed, column, row);
+});
+EM_JS(void, vidorazo_tell, (const char* json, int length), {
+  Module.page.tell(UTF8ToString(json, length));
 });
 EM_ASYNC_JS(int, vidorazo_next_input, (char* buffer, int capacity), {
   const bytes = await Module.page.nextInput(capacity);
@@ -56,6 +62,13 @@ class PageIo final : public console::Io<console::CellDisplay> {
  public:
   PageIo() { GiveGlyphs(); }
 
+  void Tell(const console::Told& told) override {
+    std::string json = ToldJson(told.words, told.wait, told.run);
+    if (json == told_) return;
+    told_ = std::move(json);
+    vidorazo_tell(told_.data(), static_cast<int>(told_.size()));
+  }
+
  private:
   void Draw(const Screen& screen, const console::CellChange& change) override {
     std::array<std::uint8_t, Screen::kRows> rows{};
@@ -82,6 +95,7 @@ class PageIo final : public console::Io<console::CellDisplay> {
   }
 
   std::array<std::uint8_t, 2 * kCells> cells_{};
+  std::string told_;  // as the page was last told it
 };
 
 }  // namespace

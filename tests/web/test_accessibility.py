@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """The page as assistive technology gets it, read from the browser's accessibility tree: the
-Spanish title, the line under the screen, the keyboard's name, the screen as a list of its 25
-rows as the model has them, already there when the run waits for a key (no later), on every
-screen of a whole run, and the words of each new screen in a live region; at the end, the "Otra
-persona" button."""
+Spanish title, the line under the screen, the keyboard's name; the console's text is the words
+the run tells of each screen (the title's two columns apart, its diamond left out, the Saturn
+square a table with its empty cells), with no frame or block glyph read by default; the 25 rows
+as the model has them are on offer, and once asked for are there when the run waits for a key
+(no later), on every screen of a whole run; the words of each new screen are said in full in a
+live region, even where they repeat the page before; at the end, the "Otra persona" button."""
 
 import browser
 from browser import Browser, Site, expect
@@ -52,6 +54,53 @@ def spoken(nodes):
     return [name for role, name, live in nodes if live == "polite" and role != "StaticText"]
 
 
+def console_words(page):
+    """The blocks of the region of the console's words in the accessibility tree: (role, text)
+    for a heading or a paragraph, ("table", rows of cells' texts) for a table."""
+    nodes = {n["nodeId"]: n for n in page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]}
+    role = lambda node: node.get("role", {}).get("value")  # noqa: E731
+
+    def text(node):
+        if role(node) == "StaticText":
+            return node.get("name", {}).get("value", "")
+        return "".join(text(nodes[c]) for c in node.get("childIds", []) if c in nodes)
+
+    def below(node, wanted):
+        for child in (nodes[c] for c in node.get("childIds", []) if c in nodes):
+            if role(child) == wanted and not child.get("ignored"):
+                yield child
+            elif child.get("ignored") or role(child) in ("generic", "rowgroup", "none"):
+                yield from below(child, wanted)
+
+    regions = [n for n in nodes.values() if role(n) == "region" and not n.get("ignored")
+               and n.get("name", {}).get("value") == "Lo que dice la consola"]
+    expect(len(regions) == 1, "%d regions of the console's words in the accessibility tree" % len(regions))
+    blocks = []
+    for child in (nodes[c] for c in regions[0].get("childIds", []) if c in nodes):
+        if role(child) == "table":
+            blocks.append(("table", [[text(cell) for cell in below(row, "cell")] for row in below(child, "row")]))
+        elif not child.get("ignored"):
+            blocks.append((role(child), text(child)))
+    return blocks
+
+
+def glyphs_read(page):
+    """The texts in the accessibility tree that hold a frame or block glyph."""
+    return [name for _, name, _ in tree(page) if any("\u2500" <= c <= "\u259f" for c in name)]
+
+
+TITLE_WORDS = [
+    ("paragraph", "Z I V I R U D O"),
+    ("heading", "V I D O R A Z O"),
+    ("paragraph", "Este programa calcula la numerología completa de una persona partiendo de su nombre y fecha de"
+                  " nacimiento."),
+    ("paragraph", "Para un buen funcionamiento del programa, hay que utilizar solo mayúsculas, y no utilizar eñes."),
+    ("paragraph", "La distribución de este programa es gratuita."),
+    ("paragraph", "Versión 1.0"),
+    ("paragraph", "Autor: Equipo Vidorazo, 2026."),
+]
+
+
 def test(site_dir, run_screens, work):
     screens = browser.expected_screens(run_screens, work)
     with Site(site_dir) as site, Browser(work) as page:
@@ -63,13 +112,15 @@ def test(site_dir, run_screens, work):
         expect(any(t.startswith("Vidorazo, calculadora numerológica en una consola de texto") for t in texts(nodes)),
                "no line under the screen says what the page is")
         expect(("textbox", "Teclado de la consola", None) in nodes, "the keyboard has no Spanish name")
-        check_rows(page, screens[0], "title screen")
+        words = console_words(page)
+        expect(words == TITLE_WORDS, "the console's words for the title screen are\n  %s" % "\n  ".join(map(repr, words)))
+        expect(glyphs_read(page) == [], "read by default: %s" % glyphs_read(page)[:3])
         said = page.js("return document.getElementById('spoken').textContent")
-        lines = said.split("\n")
-        expect("La distribución de este programa es gratuita." in lines and "═" not in said and "█" not in said
-               and not any(line.startswith("x") for line in lines),
-               "the live region says %r for the title screen, not its boxes one by one" % said)
+        expect(said.split("\n") == [text for _, text in TITLE_WORDS],
+               "the live region says %r for the title screen, not its words block by block" % said)
         expect(spoken(tree(page)), "no polite live region in the tree")
+        page.js("document.getElementById('cells').open = true")
+        check_rows(page, screens[0], "title screen")
 
         page.send("x")
         check_rows(page, screens[1], "name prompt")
@@ -79,15 +130,28 @@ def test(site_dir, run_screens, work):
         said = page.js("return document.getElementById('spoken').textContent")
         expect("ANALISIS DEL TEMPERAMENTO" in said and "NUMERO = 8" in said,
                "the live region says %r for the first page" % said)
+        first_text = said.split("\n")[2]
+        # The destiny page's number, and so its text, are the temperament's: it says them again.
+        page.send(" ")
+        said = page.js("return document.getElementById('spoken').textContent").split("\n")
+        expect(said == ["ANALISIS DE QUE NOS DEPARA EL DESTINO", "NUMERO = 8", first_text],
+               "the live region says %r for the destiny page" % said)
 
         question = browser.question_screen(screens)
         state = "waiting"
-        for index in range(3, len(screens) - 1):
+        for index in range(4, len(screens) - 1):
             check_rows(page, screens[index], "screen %d" % (index + 1))
             if "CUADRADO DE MAGICO SATURNO" in screens[index][2]:
                 said = page.js("return document.getElementById('spoken').textContent").split("\n")
                 expect(["1, vacía, 3", "vacía, 5, vacía", "7, 8, 9"] == said[1:4],
                        "the live region says %r for the Saturn square, not its grid row by row" % said)
+                words = console_words(page)
+                expect(words[:2] == [("heading", "CUADRADO DE MAGICO SATURNO"),
+                                     ("table", [["1", "", "3"], ["", "5", ""], ["7", "8", "9"]])]
+                       and len(words) == 3 and words[2][0] == "paragraph"
+                       and words[2][1].startswith("El Cuadrado de Saturno indica los números que poseemos y los que no"
+                                                  " poseemos. Un matrimonio perfecto"),
+                       "the console's words for the Saturn square are %s" % words)
             state = page.send("S" if index == question else " ")
         expect(state == "ended", "the run did not end (state %s)" % state)
         check_rows(page, screens[-1], "closing screen")

@@ -118,6 +118,7 @@ def check_bar_shown(site, work, title):
             console = page.js("return parseFloat(getComputedStyle(document.getElementById('console')).height) / 25 / 1.164")
             if console >= 12:
                 continue
+            look(page, "words")  # two frames, so that a layout the wait's kind asked for is made before the scroll
             page.js("document.getElementById('words').scrollIntoView()")
             check_readable(look(page, "words"), "La distribución de este programa es gratuita.", label)
 

@@ -30,7 +30,7 @@ requestAnimationFrame(() => requestAnimationFrame(() => {
   }
   const r = document.getElementById('console').getBoundingClientRect();
   const v = window.visualViewport;
-  done({small, layout: document.body.dataset.layout, words: Array.from(document.querySelectorAll('#words p'), (p) => p.textContent),
+  done({small, layout: document.body.dataset.layout, words: Array.from(document.querySelectorAll('#words :is(h2, p, td)'), (p) => p.textContent),
         console: [r.left, r.top, r.right, r.bottom], viewport: [v.width, v.height],
         scrollWidth: document.documentElement.scrollWidth});
 }));
@@ -92,7 +92,7 @@ def served_words(site):
     with urllib.request.urlopen(site.url) as response:
         page = response.read().decode("utf-8")
     words = re.search(r'<div id="words"[^>]*>(.*?)</div>', page, re.S).group(1)
-    return [html.unescape(p) for p in re.findall(r"<p>(.*?)</p>", words, re.S)]
+    return [html.unescape(p) for p in re.findall(r"<(?:h2|p|td)>(.*?)</(?:h2|p|td)>", words, re.S)]
 
 
 def test(site_dir, run_screens, work):

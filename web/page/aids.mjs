@@ -1,13 +1,40 @@
-// What the page does around the console for the kind of wait the run is in (waits.mjs): where
-// any key passes a page, a tap on the console passes it too and no on-screen keyboard is asked
-// for; at the question, its two answers are buttons; at the prompts, what is typed is repeated
-// in readable type where the console is small, and letters that count for nothing are pointed
-// out at the name. At the end of a run the cursor goes and the help line says what is left.
-import { entryLine, hasUncountedLetters, waitKind } from './waits.mjs';
+// What the page does around the console for what the run says it waits for (status.told.wait):
+// where any key passes a page, a tap on the console passes it too and no on-screen keyboard is
+// asked for; at the question, its two answers are buttons; at a prompt, the phone's keyboard,
+// and the prompt and what is typed after it repeated in readable type where the console is
+// small, with letters that count for nothing pointed out in a name. At the end of a run the
+// cursor goes and the help line says what is left.
+import { COLUMNS } from './layout.mjs';
 import { status } from './status.mjs';
 
 // The key a tap stands for: any key passes a page.
 const TAP_KEY = ' ';
+
+// The page's name for a wait (body's data-wait): 'page', 'question', 'name' (a person's name,
+// one's or either of a couple's), 'date', or null when the run waits for nothing.
+export function waitName(wait) {
+  switch (wait?.kind) {
+    case 'key': return 'page';
+    case 'answer': return 'question';
+    case 'line': return wait.field === 'date' ? 'date' : 'name';
+    default: return null;
+  }
+}
+
+// The line being typed at a line's wait: its prompt's words and what the cells hold from where
+// its echo starts to the cursor ([column, row] from 1), a long line going on into the next row.
+export function typedLine(rows, wait, cursor) {
+  const cell = ([column, row]) => (row - 1) * COLUMNS + column - 1;
+  const start = cell(wait.at);
+  const text = rows.map((row) => row.padEnd(COLUMNS)).join('');
+  return { prompt: wait.prompt.trimEnd(), typed: text.slice(start, Math.max(start, cell(cursor))) };
+}
+
+// Whether the name typed so far holds a letter that counts for nothing: only the capitals A to Z
+// have values.
+export function hasUncountedLetters(typed) {
+  return /(?![A-Z])\p{L}/u.test(typed);
+}
 
 export class VisitorAids {
   // `elements`: {screen, keys, answers, entry, uncounted, help, ended, controls};
@@ -46,13 +73,15 @@ export class VisitorAids {
     help.hidden = over;
     ended.hidden = status.state !== 'ended';
     document.body.classList.toggle('ended', status.state === 'ended');
+    document.body.dataset.run = status.told?.run ?? 'one';
     // The notice's buttons, once shown, into view wherever the console left them below it.
     if (status.state === 'ended') requestAnimationFrame(() => this.elements.controls.scrollIntoView({ block: 'nearest' }));
-    if (status.state === 'waiting') this.setKind(waitKind(status.rows()));
+    if (status.state === 'waiting') this.setKind(waitName(status.told?.wait));
     else if (over) this.setKind(null);
-    if (this.kind === 'name' || this.kind === 'date') this.showEntry();
+    const typing = this.kind === 'name' || this.kind === 'date';
+    if (typing) this.showEntry(status.told.wait);
     // No on-screen keyboard where nothing is typed; the keys still reach the run.
-    if (this.kind === 'name' || this.kind === 'date') keys.removeAttribute('inputmode');
+    if (typing) keys.removeAttribute('inputmode');
     else keys.setAttribute('inputmode', 'none');
   }
 
@@ -67,10 +96,9 @@ export class VisitorAids {
     window.dispatchEvent(new Event('vidorazowait'));
   }
 
-  showEntry() {
+  showEntry(wait) {
     const { entry, uncounted } = this.elements;
-    const line = entryLine(status.rows(), status.cursor());
-    if (!line) return;
+    const line = typedLine(status.rows(), wait, status.cursor());
     entry.firstElementChild.textContent = `${line.prompt} `;
     entry.lastElementChild.textContent = line.typed;
     if (this.kind === 'name') uncounted.hidden = !hasUncountedLetters(line.typed);

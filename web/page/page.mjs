@@ -134,21 +134,21 @@ async function start() {
 }
 
 // One run after another while the visitor stops them for a fresh one. Keys typed while the page
-// loaded are the first run's; any other key typed before a run starts is not for it. A couple's
-// run stopped starts again as a couple's.
+// loaded are the first run's; any other key typed before a run starts is not for it. A run
+// stopped, a couple's too, starts again from the start: one person's title screen.
 async function run(program, side, typedAhead, couples = false) {
   let exitStatus = STOPPED;
   for (let first = true; exitStatus === STOPPED; first = false) {
     if (!(first && typedAhead)) side.queue.clear();
-    exitStatus = await playOnce(program, side, couples);
+    exitStatus = await playOnce(program, side, couples && first);
   }
   if (exitStatus === null) return;
   if (exitStatus !== 0) {
     fail(MESSAGES.failed, status.report || `estado ${exitStatus}`);
     return;
   }
-  side.flush();
-  side.screenText.announce(false);
+  await side.flush();
+  side.screenText.announce();
   setState('ended');
   controls.ended(reading.present);
 }

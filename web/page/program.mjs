@@ -1,10 +1,24 @@
 // What the program calls (web/page_backend.cpp, web/main.cpp): the code page's glyphs, each
-// frame's changed rows and cursor, the next keys (null when the run is to stop), a failure's report,
-// and the reading at the end. The run's frames are drawn, and their rows given to the screen text,
-// together at the browser's next frame, so both show in it, and a key's handler only runs the
-// run; the first screen, or a key's screen, is timed once that frame is drawn.
+// frame's changed rows and cursor, what the run tells with its frames (its words and what it
+// waits for), the next keys (null when the run is to stop), a failure's report, and the reading
+// at the end. The run's frames are drawn at the browser's next frame, so a key's handler only
+// runs the run; the first screen, or a key's screen, is timed once that frame is drawn. The screen's
+// text (its words, its rows, what is said) follows in a task after that frame, so it never
+// holds the frame up and is never more than a frame behind it; the run is marked as waiting
+// only once its text is there.
 import { recordsFor } from './keyboard.mjs';
 import { setState, status } from './status.mjs';
+
+// Runs `task` as a task of its own, after the frame being made.
+const afterFrame = (() => {
+  const channel = new MessageChannel();
+  const tasks = [];
+  channel.port1.onmessage = () => tasks.shift()();
+  return (task) => {
+    tasks.push(task);
+    channel.port2.postMessage(null);
+  };
+})();
 
 export class ProgramSide {
   // `reading(text, name, first)` gets a run's reading at its closing screen, with the name it
@@ -18,14 +32,13 @@ export class ProgramSide {
     this.keyAt = null;     // time of the last key that has not yet led to a frame
     this.keysDrawn = [];   // times of the keys whose frames are still to be drawn
     this.drawing = false;  // a browser frame is asked for to draw the run's
-    this.typedCharacter = false;
+    this.told = null;      // what the run told last, as it told it, and not yet given to the text
   }
 
   // Hands the run what the keyboard gave (see recordsFor); `at` is its event's time, or null for
   // what is not to be timed.
   send(entry, at) {
     if (status.state === 'waiting') setState('running');
-    this.typedCharacter = 'text' in entry && !entry.pasted && /^[^\x00-\x1f\x7f]$/u.test(entry.text);
     if (at !== null) this.keyAt = at;
     this.queue.push(recordsFor(entry));
   }
@@ -40,6 +53,7 @@ export class ProgramSide {
     return {
       glyphs: (text) => this.display.setGlyphs(text),
       show: (changed, column, row) => this.show(changed, column, row),
+      tell: (json) => this.tell(json),
       nextInput: (capacity) => this.nextInput(capacity),
       report: (what) => { status.report = what; },
       reading: (text, name, first) => this.reading(text, name, first),
@@ -50,6 +64,16 @@ export class ProgramSide {
     this.display.show(changed, column, row);
     if (this.keyAt !== null) this.keysDrawn.push(this.keyAt);
     this.keyAt = null;
+    this.schedule();
+  }
+
+  // What the run tells goes with the next frame, drawn or not.
+  tell(json) {
+    this.told = json;
+    this.schedule();
+  }
+
+  schedule() {
     if (this.drawing) return;
     this.drawing = true;
     requestAnimationFrame(() => {
@@ -62,12 +86,19 @@ export class ProgramSide {
     });
   }
 
-  // Draws what the run has shown and is not drawn yet, and gives its rows to the screen text.
+  // Draws what the run has shown and is not drawn yet; its text follows in a task of its own.
+  // Resolves once the text is there.
   flush() {
-    if (!this.drawing) return;
+    if (!this.drawing) return new Promise((resolve) => afterFrame(resolve));
     this.drawing = false;
     this.display.draw();
-    this.screenText.update(this.display.rows());
+    const told = this.told;
+    this.told = null;
+    return new Promise((resolve) => afterFrame(() => {
+      this.screenText.update(this.display.rows(), told === null ? null : JSON.parse(told));
+      status.told = this.screenText.told;
+      resolve();
+    }));
   }
 
   async nextInput(capacity) {
@@ -79,13 +110,14 @@ export class ProgramSide {
     return bytes;
   }
 
-  // The run waits for a key: once its screen is on show and no key came meanwhile, say so.
+  // The run waits for a key: once its screen and its text are on show and no key came
+  // meanwhile, say so.
   markWaiting(call) {
-    requestAnimationFrame(() => {
+    requestAnimationFrame(() => afterFrame(() => {
       if (call !== this.calls || !this.queue.empty || status.state !== 'running') return;
-      this.screenText.announce(this.typedCharacter);
+      this.screenText.announce();
       setState('waiting');
-    });
+    }));
   }
 
   // A new run's frames and keys start afresh; keys typed ahead are not timed.

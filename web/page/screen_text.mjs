@@ -1,45 +1,40 @@
-// The screen as text, for those who do not see the canvas: a list of its 25 rows for screen
-// readers, updated with each frame; its words box by box (screen_boxes.mjs) set in readable type
-// where the console is too small to read; and, each time the run waits for a key, the words of
-// the boxes that changed since the last wait, said through a live region.
+// The screen as text, for those who do not see the canvas, from what the run tells of it
+// (web/told_json.h): its words set below the console in readable type (#words), which are also
+// the console's text for screen readers; at each wait, the words of a new screen in full, or
+// what came onto the same screen, said through a live region; and its 25 rows as the cells
+// have them, on offer in a list for whoever asks for them.
 
 import { ROWS } from './layout.mjs';
-import { screenBlocks } from './screen_boxes.mjs';
 
-// A table's rows as lines to be said, an empty cell said as such.
-function tableLines(table) {
-  return table.map((row) => row.map((cell) => cell || 'vacía').join(', '));
+// A block's words as lines to be said: a table row by row, an empty cell said as such.
+function blockLines(block) {
+  if (block.t) return block.t.map((row) => row.map((cell) => cell || 'vacía').join(', '));
+  return [block.h ?? block.p];
 }
 
-function blockKey(block) {
-  return block.text ?? JSON.stringify(block.table);
-}
+const sameBlock = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 
-// A screen's rows and its words box by box, worked out once.
-export function screenOf(rows) {
-  return { rows, blocks: screenBlocks(rows) };
-}
-
-// The words of what changed from screen `before` to `after` (screenOf), box by box: the
-// paragraphs and tables of `after` that `before` did not have; nothing where only a typed
-// character's echo changed, which a screen reader's own key echo says.
-export function newWords(before, after, typedCharacter) {
-  const changed = after.rows.filter((row, i) => row !== before.rows[i]);
-  if (changed.length === 0 || (typedCharacter && changed.length === 1)) return null;
-  const had = new Set(before.blocks.map(blockKey));
-  const fresh = after.blocks.filter((block) => !had.has(blockKey(block)));
+// What the live region says going from told `before` to told `after` ({screen, words}): every
+// word of a new screen, even what the one before had too; on the same screen, the blocks that
+// are new or changed; null for nothing new (a typed character, which a screen reader's own
+// key echo says).
+export function newWords(before, after) {
+  const fresh = before === null || before.screen !== after.screen
+    ? after.words
+    : after.words.filter((block, i) => !sameBlock(block, before.words[i]));
   if (fresh.length === 0) return null;
-  return fresh.flatMap((block) => (block.text === undefined ? tableLines(block.table) : [block.text]));
+  return fresh.flatMap(blockLines);
 }
 
 const escaped = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 
-// The words of a screen's boxes (screenOf's blocks) as HTML: a paragraph each, a grid a table.
-// The site's index.html carries the first screen's, made by the same function.
-export function wordsHtml(blocks) {
-  return blocks.map((block) => {
-    if (!block.table) return `<p>${escaped(block.text)}</p>`;
-    const rows = block.table.map((row) => `<tr>${row.map((cell) => `<td>${escaped(cell)}</td>`).join('')}</tr>`);
+// The words as HTML: a heading, a paragraph, or a table with its empty cells. The site's
+// index.html carries the first screen's, made by the same function.
+export function wordsHtml(words) {
+  return words.map((block) => {
+    if (block.h !== undefined) return `<h2>${escaped(block.h)}</h2>`;
+    if (block.p !== undefined) return `<p>${escaped(block.p)}</p>`;
+    const rows = block.t.map((row) => `<tr>${row.map((cell) => `<td>${escaped(cell)}</td>`).join('')}</tr>`);
     return `<table><tbody>${rows.join('')}</tbody></table>`;
   }).join('');
 }
@@ -54,32 +49,33 @@ export class ScreenText {
     }
     this.words = words;
     this.spoken = spoken;
-    this.screen = screenOf([]);
-    this.said = this.screen;
+    this.rows = [];
+    this.told = null;  // what the run last told, as given to update()
+    this.said = null;  // what the live region last said it from
     // The readable words shown: at first the first screen's, from the HTML.
     this.html = words.innerHTML;
   }
 
-  // With every frame, in the same task as the canvas.
-  update(rows) {
-    let changed = false;
+  // After each frame: its rows and what the run tells with it (null where it told nothing).
+  update(rows, told) {
     rows.forEach((row, i) => {
-      if (row === this.screen.rows[i]) return;
-      changed = true;
+      if (row === this.rows[i]) return;
       // No-break spaces keep the columns, which the accessibility tree would collapse.
       this.items[i].textContent = row.trimEnd().replace(/ /g, '\u00a0');
     });
-    if (!changed) return;  // the cursor alone moved
-    this.screen = screenOf(rows);
-    const html = wordsHtml(this.screen.blocks);
-    if (html === this.html) return;  // only a frame line or a blank changed
+    this.rows = rows;
+    if (told === null) return;
+    this.told = told;
+    const html = wordsHtml(told.words);
+    if (html === this.html) return;
     this.html = html;
     this.words.innerHTML = html;
   }
 
-  announce(typedCharacter) {
-    const words = newWords(this.said, this.screen, typedCharacter);
-    this.said = this.screen;
+  announce() {
+    if (this.told === null) return;
+    const words = newWords(this.said, this.told);
+    this.said = this.told;
     if (words !== null) this.spoken.textContent = words.join('\n');
   }
 }
