@@ -57,8 +57,8 @@ class Words {
 
  private:
   struct Written {
-    int row;
-    int column;
+    std::uint16_t at;   // the cell of the screen, row by row from 0
+    std::uint8_t part;  // a table's cell, else 0
     std::uint8_t ch;
   };
   struct Collected {
@@ -66,7 +66,8 @@ class Words {
     int columns = 0;
     bool claimed = false;
     Area area;
-    std::vector<std::vector<Written>> parts;  // one for each cell of a table, else one
+    int parts = 1;  // a table's cells so far
+    std::vector<Written> written;
   };
   static WordBlock Composed(const Collected& collected);
 

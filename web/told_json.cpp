@@ -1,7 +1,6 @@
 #include "web/told_json.h"
 
-#include <array>
-#include <cstdio>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -9,20 +8,31 @@ namespace web {
 namespace {
 
 void Quote(std::string_view text, std::string& out) {
+  constexpr std::string_view kHex = "0123456789abcdef";
   out += '"';
   for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       out += '\\';
       out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      std::array<char, 8> escaped{};
-      std::snprintf(escaped.data(), escaped.size(), "\\u%04x", static_cast<unsigned>(c));
-      out += escaped.data();
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
     } else {
       out += c;
     }
   }
   out += '"';
+}
+
+// The numbers told are small and never negative: a screen's count, a cell's column or row.
+void Number(int value, std::string& out) {
+  const std::size_t at = out.size();
+  do {
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), static_cast<char>('0' + value % 10));
+    value /= 10;
+  } while (value > 0);
 }
 
 std::string_view KindName(console::Wait::Kind kind) {
@@ -81,7 +91,8 @@ std::string WordsJson(const console::Words& words) {
 }
 
 std::string ToldJson(const console::Words& words, const console::Wait& wait, console::RunKind run) {
-  std::string out = "{\"screen\":" + std::to_string(words.screen());
+  std::string out = "{\"screen\":";
+  Number(words.screen(), out);
   out += run == console::RunKind::kCouple ? ",\"run\":\"couple\"" : ",\"run\":\"one\"";
   out += ",\"wait\":{\"kind\":\"";
   out += KindName(wait.kind);
@@ -91,7 +102,11 @@ std::string ToldJson(const console::Words& words, const console::Wait& wait, con
     out += FieldName(wait.field);
     out += "\",\"prompt\":";
     Quote(wait.prompt, out);
-    out += ",\"at\":[" + std::to_string(wait.column) + "," + std::to_string(wait.row) + "]";
+    out += ",\"at\":[";
+    Number(wait.column, out);
+    out += ',';
+    Number(wait.row, out);
+    out += ']';
   }
   out += "},\"words\":";
   AddWords(words, out);
