@@ -23,34 +23,38 @@ void ReadBirthDate(pages::Run& run) {
     run.person.BirthDate[position] = run.console.ReadInputChar();
 }
 
-// The prompt at (6, row), and the line typed after it read by `read`: one paragraph of the
-// screen's words, and the wait told which field it is.
-template <typename Read>
-void Ask(console::Console& console, int row, const cp437::Text& prompt, Field field, Read&& read) {
-  const console::Said said(console);
+// The prompt at (6, row), which with the line typed after it is one paragraph of the screen's
+// words, and the wait told which field it is. EndWords closes the paragraph once the line is read.
+void Prompt(console::Console& console, int row, const cp437::Text& prompt, Field field) {
+  console.BeginWords(console::WordBlock::Kind::kParagraph);
   console.MoveCursor(6, row);
   console.WriteText(prompt);
   console.Expect(console::Wait::Line(field, prompt.utf8()));
-  read();
 }
 
 }  // namespace
 
 void AskNameAndDate(pages::Run& run) {
-  Ask(run.console, 15, kNamePrompt, Field::kName, [&] { ReadName(run); });
-  Ask(run.console, 19, kDatePrompt, Field::kDate, [&] { ReadBirthDate(run); });
+  Prompt(run.console, 15, kNamePrompt, Field::kName);
+  ReadName(run);
+  run.console.EndWords();
+  Prompt(run.console, 19, kDatePrompt, Field::kDate);
+  ReadBirthDate(run);
+  run.console.EndWords();
 }
 
 void AskTwoNames(console::Console& console, pages::Couple& couple) {
   pages::Run first{console, couple.first};
-  Ask(console, 15, kFirstPersonPrompt, Field::kFirstPerson, [&] {
-    ReadName(first);
-    // Past the first name's line end, so that the second is read from a line of its own.
-    console.ReadInputChar();
-    console.ReadInputChar();
-  });
+  Prompt(console, 15, kFirstPersonPrompt, Field::kFirstPerson);
+  ReadName(first);
+  console.EndWords();
+  // Past the first name's line end, so that the second is read from a line of its own.
+  console.ReadInputChar();
+  console.ReadInputChar();
   pages::Run second{console, couple.second};
-  Ask(console, 19, kSecondPersonPrompt, Field::kSecondPerson, [&] { ReadName(second); });
+  Prompt(console, 19, kSecondPersonPrompt, Field::kSecondPerson);
+  ReadName(second);
+  console.EndWords();
 }
 
 }  // namespace flow

@@ -63,6 +63,7 @@ const page = {
     if (++play.waits > 200) return null;
     return play.inputs.length > 0 ? play.inputs.shift() : play.rest;
   },
+  tell: () => {},
   report: (what) => { play.report = what; },
   reading: () => {},
 };
