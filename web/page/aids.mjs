@@ -73,7 +73,6 @@ export class VisitorAids {
     help.hidden = over;
     ended.hidden = status.state !== 'ended';
     document.body.classList.toggle('ended', status.state === 'ended');
-    document.body.dataset.run = status.told?.run ?? 'one';
     // The notice's buttons, once shown, into view wherever the console left them below it.
     if (status.state === 'ended') requestAnimationFrame(() => this.elements.controls.scrollIntoView({ block: 'nearest' }));
     if (status.state === 'waiting') this.setKind(waitName(status.told?.wait));
