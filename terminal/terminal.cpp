@@ -192,7 +192,10 @@ class TerminalIo final : public console::Io<console::ByteDisplay> {
           if (!SignalPipe::continued()) SignalPipe::StopAsByDefault();  // a continue since undoes it
           EnterRaw();
           event = Event::kRedraw;
-          own_stop_ = true;  // the SIGCONT that ended this stop needs no second redraw
+          // The SIGCONT that ended this stop, or came before it, needs no second redraw. A stop
+          // the kernel discarded (an orphaned process group) has none to wait for: the next
+          // SIGCONT then ends an outside SIGSTOP, after which anything may have reset the terminal.
+          own_stop_ = SignalPipe::continued();
           break;
         case SIGCONT:
           if (!own_stop_) {
@@ -272,6 +275,11 @@ int ExitSignal(const console::Ending& ending) {
 
 void RaiseDefault(int signal) {
   std::signal(signal, SIG_DFL);
+  // A launcher may have passed the signal on blocked across exec; raised so, it would only wait.
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
   std::raise(signal);
   std::abort();
 }

@@ -21,8 +21,13 @@
   pty_probe.py orphaned PROGRAM
       The program leads a session of its own on a pty, as under `xterm -e`, so that its process
       group is orphaned: a SIGTSTP from outside must not stop it, since nothing would ever
-      continue it (the kernel discards the signal's default stop there). It must go on taking
-      keys, and end by SIGTERM with the modes given back.
+      continue it (the kernel discards the signal's default stop there). A SIGSTOP then, the
+      terminal's modes reset while it is stopped, and SIGCONT: it must take raw mode again and
+      draw the screen whole, go on taking keys, and end by SIGTERM with the modes given back.
+  pty_probe.py blocked PROGRAM [ARGUMENT]
+      The program starts with SIGINT blocked, as a launcher may leave it across exec, on a pty
+      too small for its screen; Ctrl-C at the small-window notice must end it by SIGINT (no
+      abort), the modes given back.
   pty_probe.py background PROGRAM started|moved
       started: the program starts in a background process group of its terminal, as under
       `timeout` or `&`, so that its first change of the terminal's modes stops it; SIGTERM and
@@ -74,6 +79,7 @@ POLL_CALLS = {"x86_64": {7, 271}, "aarch64": {73}}.get(platform.machine(), set()
 PASTE_ON, PASTE_OFF = b"\x1b[?2004h", b"\x1b[?2004l"
 REPORT = re.compile(rb"Runtime error (\d{3}) \S.*\n")
 FIRST_SCREEN = (b"V I D O R A Z O", b"NOMBRE Y APELLIDOS")
+NOTICE = b"Pulse Ctrl-C para salir."
 PATIENCE = 60.0
 # CPU a program may spend ending after its terminal closed: many times what ending takes (even
 # sanitized), and what a loop on the closed terminal spends in a fraction of a second.
@@ -282,6 +288,19 @@ def orphaned_case(program):
     if state_of(pid) == "T":
         os.kill(pid, signal.SIGCONT)
         kill_and_fail(pid, "SIGTSTP stopped the program in an orphaned process group")
+    os.kill(pid, signal.SIGSTOP)
+    until(lambda: state_of(pid) == "T", "a stop by SIGSTOP", pid)
+    termios.tcsetattr(slave, termios.TCSANOW, before)  # as `stty sane` would meanwhile
+    seen.clear()
+    os.kill(pid, signal.SIGCONT)
+    until(lambda: delivered(pid, signal.SIGCONT), "SIGCONT handled", pid)
+    written_before_key_wait(pid, master, os.ttyname(slave), seen, "the key wait after SIGSTOP and SIGCONT")
+    lflag = termios.tcgetattr(slave)[3]
+    if lflag & (termios.ICANON | termios.ECHO):
+        kill_and_fail(pid, "SIGTSTP discarded, then SIGSTOP and SIGCONT: not back in raw mode")
+    at = seen.rfind(PASTE_ON)
+    if at < 0 or FIRST_SCREEN[0] not in seen[at:]:
+        kill_and_fail(pid, f"SIGTSTP discarded, then SIGSTOP and SIGCONT: not drawn whole; wrote {bytes(seen[-300:])!r}")
     os.write(master, b"x")
     until(lambda: read_ready(master, seen) and FIRST_SCREEN[1] in seen, "the next screen after a key", pid)
     os.kill(pid, signal.SIGTERM)
@@ -295,7 +314,40 @@ def orphaned_case(program):
         problem(f"SIGTSTP, then SIGTERM, in an orphaned process group: {how_ended(status)}; expected signal SIGTERM")
     if after != before:
         problem("SIGTSTP, then SIGTERM, in an orphaned process group: the terminal modes were left changed")
-    print("ok: SIGTSTP in an orphaned process group: not stopped, went on, ended by SIGTERM")
+    print("ok: SIGTSTP in an orphaned process group: not stopped; after SIGSTOP and SIGCONT raw and drawn whole,"
+          " went on, ended by SIGTERM")
+
+
+def blocked_case(program, arguments):
+    """SIGINT blocked from the start, and Ctrl-C at the small-window notice."""
+    master, slave = os.openpty()
+    set_size(slave, 20, 60)
+    before = termios.tcgetattr(slave)
+    pid = os.fork()
+    if pid == 0:
+        os.setsid()
+        fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+        for fd in (0, 1, 2):
+            os.dup2(slave, fd)
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+        signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGINT})
+        os.execve(program, [program, *arguments], environment())
+    seen = bytearray()
+    label = " ".join(["SIGINT blocked at exec", *arguments])
+    until(lambda: read_ready(master, seen) and NOTICE in seen and in_key_wait(pid), f"{label}: the notice", pid)
+    os.write(master, b"\x03")
+    status = wait_exit(pid)
+    if status is None:
+        kill_and_fail(pid, f"{label}: still running {PATIENCE:g} s after Ctrl-C")
+    after = termios.tcgetattr(slave)
+    os.close(master)
+    os.close(slave)
+    label = f"{label}, Ctrl-C at the notice: {how_ended(status)}"
+    if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != signal.SIGINT:
+        problem(f"{label}; expected signal SIGINT")
+    if after != before:
+        problem(f"{label}; the terminal modes were left changed")
+    print(f"ok: {label}")
 
 
 def state_of(pid):
@@ -698,6 +750,8 @@ def main(argv):
         hangup_case(argv[2], argv[3])
     elif len(argv) == 3 and argv[1] == "orphaned":
         orphaned_case(argv[2])
+    elif len(argv) in (3, 4) and argv[1] == "blocked":
+        blocked_case(argv[2], argv[3:])
     elif len(argv) == 4 and argv[1] == "background" and argv[3] in ("started", "moved"):
         background_case(argv[2], argv[3])
     elif len(argv) in (4, 5) and argv[1] == "stalled":

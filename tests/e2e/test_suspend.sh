@@ -2,7 +2,8 @@
 # SIGTSTP while the name is typed, run as a job-control shell runs it: the terminal is the
 # shell's while the program is stopped; SIGCONT puts it back in raw mode with the screen drawn
 # whole, and the typed part is kept. A SIGSTOP from outside, then SIGCONT, redraws too. In an
-# orphaned process group SIGTSTP does not stop it, as the kernel stops no one there.
+# orphaned process group SIGTSTP does not stop it, as the kernel stops no one there, and a
+# SIGSTOP and SIGCONT after that still bring raw mode back.
 # shellcheck source-path=SCRIPTDIR disable=SC2119 # start_run takes no arguments here
 source "$(dirname "$0")/lib.sh"
 dumps=$WORK/dumps
@@ -52,6 +53,6 @@ kill -s TERM "$PID"
 expect_status 143
 expect_terminal_restored
 
-step "SIGTSTP in an orphaned process group (xterm -e): not stopped"
+step "SIGTSTP in an orphaned process group (xterm -e): not stopped; SIGSTOP and SIGCONT then resume it"
 python3 "$E2E_DIR/pty_probe.py" orphaned "$VIDORAZO" || fail "SIGTSTP in an orphaned process group"
 echo PASS

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Windows too small, too large and resized in a storm: the notice while the window is too small
 # with no key taken meanwhile, the screen drawn whole once it fits, and the run where it was.
-# Ctrl-C at the notice ends the program as an interrupt would. Without a controlling terminal no
+# Ctrl-C at the notice ends the program as an interrupt would, also when a launcher left SIGINT
+# blocked. Without a controlling terminal no
 # SIGWINCH comes, and the size, asked before each frame and every second, does the same.
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
@@ -82,6 +83,12 @@ wait_for "Pulse Ctrl-C para salir."
 send C-c
 expect_status 130
 expect_terminal_restored
+
+step "SIGINT blocked across exec, Ctrl-C at the notice: still SIGINT's end, no abort"
+for arguments in "" --pareja; do
+  # shellcheck disable=SC2086 # no argument, or one
+  python3 "$E2E_DIR/pty_probe.py" blocked "$VIDORAZO" $arguments || fail "Ctrl-C with SIGINT blocked ($arguments)"
+done
 
 step "no controlling terminal: shrunk, the notice and no key taken; grown back, the title whole"
 start_run -p setsid -w "$VIDORAZO"
