@@ -5,9 +5,10 @@
 
 namespace terminal {
 
-// Where a place ncurses looks for the entry `term` holds something that is neither a file nor a
-// folder, such as a FIFO, whose open would block for ever; empty when none does. A folder where
-// the file would be is passed over, as ncurses passes it over.
+// Where the search ncurses makes for the entry `term` would open something that is neither a
+// file nor a folder, such as a FIFO, whose open would block for ever; empty when it would not,
+// because it finds the entry in a file before that, or finds none. Only the files ncurses would
+// read are judged, in its order.
 std::string BlockingEntry(const char* term);
 
 }  // namespace terminal
