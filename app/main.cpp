@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   } catch (...) {
     // Nothing may reach std::terminate, not even from the command line's answers.
     const std::string line = app::RuntimeErrorLine(console::ConsoleFailure::kWriteFailed, "fallo interno");
-    terminal::WriteQuietly(STDOUT_FILENO, line.data(), line.size());
+    if (!platform.WriteOut(line)) platform.WriteError(line);
     return console::ConsoleFailure::kWriteFailed;
   }
 }

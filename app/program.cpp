@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <new>
+#include <string>
 
 #include "app/answer.h"
 #include "app/command_line.h"
@@ -25,7 +26,11 @@ int Run(bool couple, Platform& platform) {
     platform.WriteError(kOutOfMemoryLine);
     return outcome.status;
   }
-  if (!outcome.failure.empty()) platform.WriteOut(RuntimeErrorLine(outcome.status, outcome.failure));
+  if (!outcome.failure.empty()) {
+    // Where standard output takes nothing (closed, a full disk), the line goes where errors go.
+    const std::string line = RuntimeErrorLine(outcome.status, outcome.failure);
+    if (!platform.WriteOut(line)) platform.WriteError(line);
+  }
   return outcome.status;
 }
 

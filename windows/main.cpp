@@ -3,11 +3,13 @@
 #include <windows.h>
 
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/out_of_memory.h"
 #include "app/platform.h"
 #include "app/program.h"
 #include "console/backend.h"
@@ -51,13 +53,24 @@ class WindowsPlatform final : public app::Platform {
 
 }  // namespace
 
-// The arguments as UTF-16 (-municode), given to the front as UTF-8.
+// The arguments as UTF-16 (-municode), given to the front as UTF-8; memory run out on the way is
+// reported as the front reports it.
 extern "C" int wmain(int argc, wchar_t** argv) {
-  std::vector<std::string> utf8;
-  for (int i = 1; i < argc; ++i) utf8.push_back(windows::Utf8(argv[i]));
-  const std::vector<std::string_view> arguments(utf8.begin(), utf8.end());
   WindowsPlatform platform;
-  const int status = app::Program(arguments, platform);
+  if (!app::RoomToStart()) {
+    platform.WriteError(app::kOutOfMemoryLine);
+    return console::ConsoleFailure::kWriteFailed;
+  }
+  int status = 0;
+  try {
+    std::vector<std::string> utf8;
+    for (int i = 1; i < argc; ++i) utf8.push_back(windows::Utf8(argv[i]));
+    const std::vector<std::string_view> arguments(utf8.begin(), utf8.end());
+    status = app::Program(arguments, platform);
+  } catch (const std::bad_alloc&) {
+    platform.WriteError(app::kOutOfMemoryLine);
+    return console::ConsoleFailure::kWriteFailed;
+  }
   // What a run left, its closing notice or its failure, stays in a window of its own until a
   // key; a Ctrl-C at the notice or a close asked for the window to go.
   if (platform.played() && !platform.ended() && windows::ConsoleIsOwnWindow()) {

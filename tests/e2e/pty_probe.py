@@ -2,11 +2,12 @@
 """Runs the program on a pseudo-terminal, or without one, and checks how it ends.
 
   pty_probe.py io PROGRAM STDIN STDOUT EXPECTED [TERM [TEXT]]
-      STDIN tty|null, STDOUT tty|file|pipe, EXPECTED the allowed statuses, e.g. 100 or 100,101;
-      TERM the terminal type to give it ("-" for none; tmux-256color unless given).
-      The program must end with that status and one "Runtime error NNN ..." line (NNN its
-      status, holding TEXT when given) on its standard output, write no escape byte anywhere
-      and leave the terminal's modes as they were.
+      STDIN tty|null, STDOUT tty|file|pipe|full|closed (full: /dev/full), EXPECTED the allowed
+      statuses, e.g. 100 or 100,101; TERM the terminal type to give it ("-" for none;
+      tmux-256color unless given). The program must end with that status and one "Runtime
+      error NNN ..." line (NNN its status, holding TEXT when given) on its standard output, or
+      on its standard error where standard output takes nothing (full, closed), write no
+      escape byte anywhere and leave the terminal's modes as they were.
   pty_probe.py fds PROGRAM LIMIT TEXT
       As io with the terminal for both and status 100, started with at most LIMIT open files
       (ulimit -n): too few for the program, which must say so with TEXT in its report.
@@ -166,14 +167,18 @@ def io_case(program, stdin_kind, stdout_kind, expected, term, text, open_files=N
     err_read, err_write = os.pipe()
     modes_before = termios.tcgetattr(slave)
     out_file = tempfile.TemporaryFile()
-    stdout = {"tty": slave, "pipe": out_write, "file": out_file.fileno()}[stdout_kind]
+    full = os.open("/dev/full", os.O_WRONLY)
+    stdout = {"tty": slave, "pipe": out_write, "file": out_file.fileno(), "full": full, "closed": None}[stdout_kind]
     pid = os.fork()
     if pid == 0:
         os.setsid()
         fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
         os.dup2(slave if stdin_kind == "tty" else os.open(os.devnull, os.O_RDONLY), 0)
-        os.dup2(stdout, 1)
         os.dup2(err_write, 2)
+        if stdout is None:
+            os.close(1)
+        else:
+            os.dup2(stdout, 1)
         if open_files is not None:
             os.closerange(3, resource.getrlimit(resource.RLIMIT_NOFILE)[0])  # what ctest may pass on
             resource.setrlimit(resource.RLIMIT_NOFILE, (open_files, open_files))
@@ -181,6 +186,7 @@ def io_case(program, stdin_kind, stdout_kind, expected, term, text, open_files=N
     os.close(slave)
     os.close(out_write)
     os.close(err_write)
+    os.close(full)
     tty_bytes, out_bytes, err_bytes = bytearray(), bytearray(), bytearray()
     drain(out_read, out_bytes)
     status = wait_exit(pid)
@@ -194,7 +200,7 @@ def io_case(program, stdin_kind, stdout_kind, expected, term, text, open_files=N
     if not os.WIFEXITED(status):
         problem(f"stdin {stdin_kind}, stdout {stdout_kind}, TERM {term}: ended by signal {os.WTERMSIG(status)}")
     code = os.WEXITSTATUS(status)
-    where = tty_bytes.replace(b"\r\n", b"\n") if stdout_kind == "tty" else out_bytes
+    where = {"tty": tty_bytes.replace(b"\r\n", b"\n"), "full": err_bytes, "closed": err_bytes}.get(stdout_kind, out_bytes)
     label = f"stdin {stdin_kind}, stdout {stdout_kind}, TERM {term}: status {code}, output {bytes(where)!r}"
     if open_files is not None:
         label = f"at most {open_files} open files, {label}"

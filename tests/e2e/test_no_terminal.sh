@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Standard input or output that is not a terminal, a terminal type that cannot place the cursor,
 # whose description would take text where numbers go or is not a file (a FIFO), or too few free
-# file descriptors: one "Runtime error" line, its status, no escape byte anywhere, the modes as
-# they were, and no hang. The line names the terminal type and what to do. (A TERM with no terminfo entry is drawn with
-# the built-in xterm description: test_colours.sh.)
+# file descriptors: one "Runtime error" line (on standard error where standard output takes
+# nothing), its status, no escape byte anywhere, the modes as they were, and no hang. The line
+# names the terminal type and what to do. (A TERM with no terminfo entry is drawn with the
+# built-in xterm description: test_colours.sh.)
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -12,6 +13,8 @@ cases=(
   "null tty  100"
   "tty  file 101"
   "tty  pipe 101"
+  "tty  full 101"
+  "tty  closed 101"
   "null file 100,101"
   "null pipe 100,101"
 )
