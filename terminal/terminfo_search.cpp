@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kDefaultDir = "/etc/terminfo";
 constexpr std::array kSystemDirs = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"};
 
-constexpr int kMagic = 0432;          // numbers of two bytes
+constexpr int kMagic = 0432;           // numbers of two bytes
 constexpr int kExtendedMagic = 01036;  // numbers of four
 constexpr std::size_t kHeaderSize = 12;
 

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -59,108 +58,105 @@ class SearchPlaces {
   SearchPlaces(const SearchPlaces&) = delete;
   SearchPlaces& operator=(const SearchPlaces&) = delete;
 
-  // `relative` under the root, its folders made.
-  std::string At(const std::string& relative) const {
-    const std::string path = root_ + "/" + relative;
+  enum class Kind { kEntry, kEmpty, kCut, kFifo, kFolder };
+
+  // Lays out `kind` at `relative` under the root, its folders made; returns its path. A cut entry
+  // keeps its header but not all the header says follows.
+  std::string Make(const std::string& relative, Kind kind) const {
+    const std::string path = Path(relative);
     fs::create_directories(fs::path(path).parent_path());
+    switch (kind) {
+      case Kind::kEntry: fs::copy_file(SystemEntry(), path); break;
+      case Kind::kEmpty: std::ofstream(path).close(); break;
+      case Kind::kCut: {
+        std::ifstream in(SystemEntry(), std::ios::binary);
+        const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::ofstream(path, std::ios::binary) << whole.substr(0, 100);
+        break;
+      }
+      case Kind::kFifo:
+        if (mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo " + path);
+        break;
+      case Kind::kFolder: fs::create_directories(path); break;
+    }
     return path;
   }
-  std::string Fifo(const std::string& relative) const {
-    const std::string path = At(relative);
-    if (mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo " + path);
-    return path;
+  // An absolute path as it is, any other under the root ("" the root itself).
+  std::string Path(const std::string& relative) const {
+    if (relative.starts_with('/')) return relative;
+    return relative.empty() ? root_ : root_ + "/" + relative;
   }
-  std::string Entry(const std::string& relative) const {
-    const std::string path = At(relative);
-    fs::copy_file(SystemEntry(), path);
-    return path;
-  }
-  // The entry's first `bytes` bytes: its header, and less than the header says follows.
-  std::string Cut(const std::string& relative, std::size_t bytes) const {
-    std::ifstream in(SystemEntry(), std::ios::binary);
-    const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::string path = At(relative);
-    std::ofstream(path, std::ios::binary) << whole.substr(0, bytes);
-    return path;
-  }
-  std::string Folder(const std::string& relative) const {
-    const std::string path = At(relative);
-    fs::create_directories(path);
-    return path;
-  }
-  const std::string& root() const { return root_; }
 
  private:
   std::string root_;
   std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 
+using Kind = SearchPlaces::Kind;
+constexpr const char* kHomeEntry = "home/.terminfo/x/xterm-256color";
+
 // Each layout of the places, and what ncurses would open first that blocks (checked with strace
-// on tput): empty when it reads an entry before any, or when what blocks is where it never looks.
+// on tput): nothing when it reads an entry before that, or when what blocks is where it never
+// looks.
 TEST(TerminfoSearch, JudgesOnlyWhatNcursesWouldOpenInItsOrder) {
   struct Case {
     const char* what;
-    // Lays out the places; returns the path that must be refused, or empty.
-    std::function<std::string(const SearchPlaces&)> lay_out;
+    std::vector<std::pair<std::string, Kind>> laid_out;
+    std::optional<std::string> terminfo;  // under the root unless absolute; unset when none
+    std::vector<std::string> dirs;        // TERMINFO_DIRS' items, each under the root; unset when none
+    std::string refused;                  // under the root; nothing when empty
   };
   const std::vector<Case> cases = {
-      {"TERMINFO is /dev/null", [](const SearchPlaces&) {
-         setenv("TERMINFO", "/dev/null", 1);
-         return std::string();
-       }},
-      {"TERMINFO is a FIFO", [](const SearchPlaces& p) {
-         setenv("TERMINFO", p.Fifo("fifo").c_str(), 1);
-         return std::string();
-       }},
-      {"TERMINFO is a file", [](const SearchPlaces& p) {
-         setenv("TERMINFO", p.Entry("file").c_str(), 1);
-         return std::string();
-       }},
-      {"an entry in TERMINFO, a FIFO in ~/.terminfo", [](const SearchPlaces& p) {
-         setenv("TERMINFO", p.root().c_str(), 1);
-         p.Entry("x/xterm-256color");
-         p.Fifo("home/.terminfo/x/xterm-256color");
-         return std::string();
-       }},
-      {"an entry in ~/.terminfo, a FIFO in TERMINFO_DIRS", [](const SearchPlaces& p) {
-         p.Entry("home/.terminfo/x/xterm-256color");
-         p.Fifo("dirs/x/xterm-256color");
-         setenv("TERMINFO_DIRS", (p.root() + "/dirs").c_str(), 1);
-         return std::string();
-       }},
-      {"a FIFO by the name's hexadecimal code, a folder ncurses does not search here",
-       [](const SearchPlaces& p) {
-         setenv("TERMINFO", p.root().c_str(), 1);
-         p.Fifo("78/xterm-256color");
-         return std::string();
-       }},
-      {"a FIFO in ~/.terminfo", [](const SearchPlaces& p) { return p.Fifo("home/.terminfo/x/xterm-256color"); }},
-      {"a FIFO in TERMINFO", [](const SearchPlaces& p) {
-         setenv("TERMINFO", p.root().c_str(), 1);
-         return p.Fifo("x/xterm-256color");
-       }},
-      {"an empty file in TERMINFO, then a FIFO in ~/.terminfo", [](const SearchPlaces& p) {
-         setenv("TERMINFO", p.root().c_str(), 1);
-         p.Cut("x/xterm-256color", 0);
-         return p.Fifo("home/.terminfo/x/xterm-256color");
-       }},
-      {"a cut entry in TERMINFO, then a FIFO in ~/.terminfo", [](const SearchPlaces& p) {
-         setenv("TERMINFO", p.root().c_str(), 1);
-         p.Cut("x/xterm-256color", 100);
-         return p.Fifo("home/.terminfo/x/xterm-256color");
-       }},
-      {"a folder in TERMINFO, then a FIFO in TERMINFO_DIRS after an empty item", [](const SearchPlaces& p) {
-         setenv("TERMINFO", p.root().c_str(), 1);
-         p.Folder("x/xterm-256color");
-         setenv("TERMINFO_DIRS", (":" + p.root() + "/dirs").c_str(), 1);
-         return p.Fifo("dirs/x/xterm-256color");
-       }},
+      {"TERMINFO is /dev/null", {}, "/dev/null", {}, ""},
+      {"TERMINFO is a FIFO", {{"fifo", Kind::kFifo}}, "fifo", {}, ""},
+      {"TERMINFO is a file", {{"file", Kind::kEntry}}, "file", {}, ""},
+      {"an entry in TERMINFO, then a FIFO in ~/.terminfo",
+       {{"x/xterm-256color", Kind::kEntry}, {kHomeEntry, Kind::kFifo}},
+       "",
+       {},
+       ""},
+      {"an entry in ~/.terminfo, then a FIFO in TERMINFO_DIRS",
+       {{kHomeEntry, Kind::kEntry}, {"dirs/x/xterm-256color", Kind::kFifo}},
+       std::nullopt,
+       {"dirs"},
+       ""},
+      {"a FIFO under the name's hexadecimal code, a folder ncurses does not search here",
+       {{"78/xterm-256color", Kind::kFifo}},
+       "",
+       {},
+       ""},
+      {"a FIFO in ~/.terminfo", {{kHomeEntry, Kind::kFifo}}, std::nullopt, {}, kHomeEntry},
+      {"a FIFO in TERMINFO", {{"x/xterm-256color", Kind::kFifo}}, "", {}, "x/xterm-256color"},
+      {"an empty file in TERMINFO, then a FIFO in ~/.terminfo",
+       {{"x/xterm-256color", Kind::kEmpty}, {kHomeEntry, Kind::kFifo}},
+       "",
+       {},
+       kHomeEntry},
+      {"a cut entry in TERMINFO, then a FIFO in ~/.terminfo",
+       {{"x/xterm-256color", Kind::kCut}, {kHomeEntry, Kind::kFifo}},
+       "",
+       {},
+       kHomeEntry},
+      {"a folder in TERMINFO, then a FIFO in TERMINFO_DIRS after an empty item",
+       {{"x/xterm-256color", Kind::kFolder}, {"dirs/x/xterm-256color", Kind::kFifo}},
+       "",
+       {"", "dirs"},
+       "dirs/x/xterm-256color"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const SearchPlaces places;
-    const std::string refused = c.lay_out(places);
-    EXPECT_EQ(terminal::BlockingEntry(kTerm), refused);
+    for (const auto& [relative, kind] : c.laid_out) places.Make(relative, kind);
+    if (c.terminfo) setenv("TERMINFO", places.Path(*c.terminfo).c_str(), 1);
+    if (!c.dirs.empty()) {
+      std::string list;
+      for (std::size_t i = 0; i < c.dirs.size(); ++i) {
+        if (i > 0) list += ':';
+        if (!c.dirs[i].empty()) list += places.Path(c.dirs[i]);
+      }
+      setenv("TERMINFO_DIRS", list.c_str(), 1);
+    }
+    EXPECT_EQ(terminal::BlockingEntry(kTerm), c.refused.empty() ? "" : places.Path(c.refused));
   }
 }
 
@@ -185,9 +181,9 @@ TEST(TerminfoSearch, EntriesFoundPastNonFoldersAndUnreadFifosLoad) {
   {
     SCOPED_TRACE("the entry in TERMINFO, a FIFO in ~/.terminfo");
     const SearchPlaces places;
-    setenv("TERMINFO", places.root().c_str(), 1);
-    places.Entry("x/xterm-256color");
-    places.Fifo("home/.terminfo/x/xterm-256color");
+    setenv("TERMINFO", places.Path("").c_str(), 1);
+    places.Make("x/xterm-256color", Kind::kEntry);
+    places.Make(kHomeEntry, Kind::kFifo);
     loads();
   }
 }
