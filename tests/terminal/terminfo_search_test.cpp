@@ -27,7 +27,7 @@ constexpr const char* kTerm = "xterm-256color";
 // The system's compiled entry for kTerm, as ncurses would find it.
 std::string SystemEntry() {
   for (const char* dir : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"}) {
-    const std::string path = std::string(dir) + "/x/" + kTerm;
+    std::string path = std::string(dir) + "/x/" + kTerm;
     if (fs::is_regular_file(path)) return path;
   }
   throw std::runtime_error("no system entry for xterm-256color");
@@ -43,7 +43,7 @@ class SearchPlaces {
     root_ = dir;
     for (const char* name : {"HOME", "TERMINFO", "TERMINFO_DIRS", "TERM"}) {
       const char* now = std::getenv(name);
-      saved_.push_back({name, now ? std::optional<std::string>(now) : std::nullopt});
+      saved_.emplace_back(name, now ? std::optional<std::string>(now) : std::nullopt);
     }
     fs::create_directories(root_ + "/home");
     setenv("HOME", (root_ + "/home").c_str(), 1);
@@ -63,7 +63,7 @@ class SearchPlaces {
   // Lays out `kind` at `relative` under the root, its folders made; returns its path. A cut entry
   // keeps its header but not all the header says follows.
   std::string Make(const std::string& relative, Kind kind) const {
-    const std::string path = Path(relative);
+    std::string path = Path(relative);
     fs::create_directories(fs::path(path).parent_path());
     switch (kind) {
       case Kind::kEntry: fs::copy_file(SystemEntry(), path); break;
