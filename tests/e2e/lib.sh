@@ -90,6 +90,7 @@ ${settings:+stty $settings}
 stty -g > stty.before
 $start $quoted 2> stderr
 echo \$? > status.new
+python3 '$E2E_DIR/terminal_released.py' \$\$
 stty -g > stty.after
 mv status.new status
 printf '%s' '$SHELL_MARK'
