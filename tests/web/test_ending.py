@@ -90,6 +90,8 @@ def saved_file(page, label, expected):
     def saved():
         files = {}
         for name in os.listdir(page.downloads):
+            if name.endswith(".crdownload"):
+                continue  # Chromium's file while it saves, renamed once it is whole
             with open(os.path.join(page.downloads, name), "rb") as f:
                 files[name] = f.read()
         return files
