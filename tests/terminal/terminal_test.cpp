@@ -15,12 +15,9 @@ TEST(Terminal, TheProcessEndsByTheSignalTheEndingNames) {
     console::Ending ending;
     int signal;
   } cases[] = {
-      {{Cause::kInterrupted}, SIGINT},
-      {{Cause::kInterrupted, SIGINT}, SIGINT},
-      {{Cause::kEndAsked, SIGHUP}, SIGHUP},
-      {{Cause::kEndAsked, SIGQUIT}, SIGQUIT},
-      {{Cause::kEndAsked, SIGUSR1}, SIGUSR1},
-      {{Cause::kEndAsked}, SIGTERM},
+      {{Cause::kInterrupted}, SIGINT},        {{Cause::kInterrupted, SIGINT}, SIGINT},
+      {{Cause::kEndAsked, SIGHUP}, SIGHUP},   {{Cause::kEndAsked, SIGQUIT}, SIGQUIT},
+      {{Cause::kEndAsked, SIGUSR1}, SIGUSR1}, {{Cause::kEndAsked}, SIGTERM},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(terminal::ExitSignal(c.ending), c.signal)
