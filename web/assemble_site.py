@@ -10,6 +10,7 @@ that one block by its hash, and no other inline style.
 import base64
 import hashlib
 import os
+import re
 import shutil
 import sys
 
@@ -27,6 +28,11 @@ def licences(third_party, licence):
                "del sitio vienen de otros, cada uno con su licencia.\n")
     rule = "\n" + "=" * 78 + "\n\n"
     return heading + rule + others + rule + own
+
+
+def without_comments(html):
+    """The page without its comments, which are for its source's readers, not its visitors."""
+    return re.sub(r"\n?[ \t]*<!--.*?-->", "", html, flags=re.S)
 
 
 def with_style(html, style):
@@ -50,7 +56,7 @@ def main(site, page_dir, third_party, licence, style):
     with open(os.path.join(page_dir, "index.html"), encoding="utf-8") as f:
         html = f.read()
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
-        f.write(with_style(html, css))
+        f.write(with_style(without_comments(html), css))
     # Nor beside it, from an earlier build into this folder.
     if os.path.exists(os.path.join(site, "page.css")):
         os.remove(os.path.join(site, "page.css"))
