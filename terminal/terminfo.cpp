@@ -3,11 +3,14 @@
 #include <curses.h>
 #include <term.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <variant>
 
 #include "console/failure.h"
 #include "console/key_table.h"
@@ -19,79 +22,57 @@ namespace {
 
 namespace scan = console::scan;
 
-// The capabilities the program reads, each once, when the entry is loaded.
-enum class Cap : std::uint8_t {
-  kColors,
-  kRgb,
-  kBce,
-  kAm,
-  kXenl,
-  kCup,
-  kCuf,
-  kEch,
-  kIch,
-  kSetaf,
-  kSetab,
-  kClear,
-  kHome,
-  kEd,
-  kEl,
-  kSgr0,
-  kBold,
-  kRmam,
-  kSmam,
-  kIch1,
-  kSmir,
-  kRmir,
-  kSmkx,
-  kRmkx,
-  kCount
+using console::Capabilities;
+
+// What the program reads of the entry besides the renderer's strings taken as they are: the
+// strings it fills in with numbers, and those its fallbacks and keypad use.
+struct Given {
+  bool rgb = false;  // direct colour: setaf reads a value from 8 up as 0xRRGGBB
+  std::string cup, cuf, ech, ich, setaf, setab;
+  std::string home, ed, smkx, rmkx;
 };
 
-// kAny: present in whichever form (flag, number or string) the entry gives it.
-enum class Kind : std::uint8_t { kFlag, kNumber, kString, kAny };
+// A capability and the member it fills: an int with its number, a bool with whether the entry
+// has it in any form (RGB may come as a flag, a number or a string), a string with its text.
+using Member = std::variant<int Capabilities::*, bool Capabilities::*, std::string Capabilities::*,
+                            bool Given::*, std::string Given::*>;
 
 struct Capability {
   const char* name;
-  Cap cap;
-  Kind kind;
+  Member member;
   bool numbers = false;  // a string the program fills in with numbers: it must take no text
 };
 
-// In the order of Cap.
+// Every capability the program reads, each once, when the entry is loaded.
 constexpr Capability kCapabilities[] = {
-    {"colors", Cap::kColors, Kind::kNumber},
-    {"RGB", Cap::kRgb, Kind::kAny},
-    {"bce", Cap::kBce, Kind::kFlag},
-    {"am", Cap::kAm, Kind::kFlag},
-    {"xenl", Cap::kXenl, Kind::kFlag},
-    {"cup", Cap::kCup, Kind::kString, true},
-    {"cuf", Cap::kCuf, Kind::kString, true},
-    {"ech", Cap::kEch, Kind::kString, true},
-    {"ich", Cap::kIch, Kind::kString, true},
-    {"setaf", Cap::kSetaf, Kind::kString, true},
-    {"setab", Cap::kSetab, Kind::kString, true},
-    {"clear", Cap::kClear, Kind::kString},
-    {"home", Cap::kHome, Kind::kString},
-    {"ed", Cap::kEd, Kind::kString},
-    {"el", Cap::kEl, Kind::kString},
-    {"sgr0", Cap::kSgr0, Kind::kString},
-    {"bold", Cap::kBold, Kind::kString},
-    {"rmam", Cap::kRmam, Kind::kString},
-    {"smam", Cap::kSmam, Kind::kString},
-    {"ich1", Cap::kIch1, Kind::kString},
-    {"smir", Cap::kSmir, Kind::kString},
-    {"rmir", Cap::kRmir, Kind::kString},
-    {"smkx", Cap::kSmkx, Kind::kString},
-    {"rmkx", Cap::kRmkx, Kind::kString},
+    {"colors", &Capabilities::colors},
+    {"bce", &Capabilities::bce},
+    {"am", &Capabilities::am},
+    {"xenl", &Capabilities::xenl},
+    {"clear", &Capabilities::clear},
+    {"sgr0", &Capabilities::sgr0},
+    {"bold", &Capabilities::bold},
+    {"el", &Capabilities::el},
+    {"rmam", &Capabilities::rmam},
+    {"smam", &Capabilities::smam},
+    {"ich1", &Capabilities::ich1},
+    {"smir", &Capabilities::smir},
+    {"rmir", &Capabilities::rmir},
+    {"RGB", &Given::rgb},
+    {"cup", &Given::cup, true},
+    {"cuf", &Given::cuf, true},
+    {"ech", &Given::ech, true},
+    {"ich", &Given::ich, true},
+    {"setaf", &Given::setaf, true},
+    {"setab", &Given::setab, true},
+    {"home", &Given::home},
+    {"ed", &Given::ed},
+    {"smkx", &Given::smkx},
+    {"rmkx", &Given::rmkx},
 };
-constexpr auto kCapCount = static_cast<std::size_t>(Cap::kCount);
-static_assert(std::size(kCapabilities) == kCapCount);
-static_assert([] {
-  for (std::size_t i = 0; i < kCapCount; ++i)
-    if (static_cast<std::size_t>(kCapabilities[i].cap) != i) return false;
-  return true;
-}());
+static_assert(std::ranges::all_of(kCapabilities, [](const Capability& c) {
+  return !c.numbers || std::holds_alternative<std::string Given::*>(c.member);
+}));
 
 std::string Get(const char* name) {
   const char* s = tigetstr(name);
@@ -222,47 +203,56 @@ struct EntryDeleter {
 
 struct Terminfo::Read {
   std::unique_ptr<TERMINAL, EntryDeleter> entry;  // current while its strings are made
-  std::array<int, kCapCount> numbers{};           // numbers, and flags as 1 or 0
-  std::array<std::string, kCapCount> strings;
+  Capabilities caps;  // as the entry gives them; what is made from `given` is made when asked for
+  Given given;
   std::vector<std::pair<std::string, console::Key>> keys;
-
-  int number(Cap c) const { return numbers[static_cast<std::size_t>(c)]; }
-  bool flag(Cap c) const { return number(c) > 0; }
-  const std::string& string(Cap c) const { return strings[static_cast<std::size_t>(c)]; }
 };
 
 namespace {
+
+// Whether the entry has `name` as a flag, a number or a string.
+bool Present(const char* name) {
+  const char* s = tigetstr(name);
+  return tigetflag(name) > 0 || tigetnum(name) > 0 ||
+         (s != nullptr && s != reinterpret_cast<const char*>(-1));
+}
+
+template <typename Part, typename Value>
+void Fill(Terminfo::Read& read, Value Part::*member, const char* name) {
+  Part& part = [&]() -> Part& {
+    if constexpr (std::is_same_v<Part, Given>) {
+      return read.given;
+    } else {
+      return read.caps;
+    }
+  }();
+  if constexpr (std::is_same_v<Value, int>) {
+    part.*member = tigetnum(name);
+  } else if constexpr (std::is_same_v<Value, bool>) {
+    part.*member = Present(name);
+  } else {
+    part.*member = Get(name);
+  }
+}
 
 // The table, read from the entry setupterm has made current, in one loop.
 std::unique_ptr<const Terminfo::Read> ReadCurrent() {
   auto read = std::make_unique<Terminfo::Read>();
   read->entry.reset(cur_term);
-  for (const Capability& c : kCapabilities) {
-    const auto at = static_cast<std::size_t>(c.cap);
-    switch (c.kind) {
-      case Kind::kFlag: read->numbers[at] = tigetflag(c.name) > 0 ? 1 : 0; break;
-      case Kind::kNumber: read->numbers[at] = tigetnum(c.name); break;
-      case Kind::kString: read->strings[at] = Get(c.name); break;
-      case Kind::kAny: {
-        const char* s = tigetstr(c.name);
-        const bool string = s != nullptr && s != reinterpret_cast<const char*>(-1);
-        read->numbers[at] = tigetflag(c.name) > 0 || tigetnum(c.name) > 0 || string ? 1 : 0;
-        break;
-      }
-    }
-  }
-  read->keys = ReadKeys(read->string(Cap::kSmkx).find("\x1b=") != std::string::npos);
+  for (const Capability& c : kCapabilities)
+    std::visit([&](auto member) { Fill(*read, member, c.name); }, c.member);
+  read->keys = ReadKeys(read->given.smkx.find("\x1b=") != std::string::npos);
   return read;
 }
 
 // Why the entry cannot show the screen; empty when it can.
 std::string Unusable(const Terminfo::Read& read) {
-  if (read.string(Cap::kCup).empty())
+  if (read.given.cup.empty())
     return "no sabe situar el cursor; ejecute el programa en otra terminal, o ponga en TERM el nombre de la "
            "suya (por ejemplo, " +
            OtherTerm() + ")";
   for (const Capability& c : kCapabilities) {
-    if (c.numbers && TakesText(read.string(c.cap)))
+    if (c.numbers && TakesText(read.given.*std::get<std::string Given::*>(c.member)))
       return std::string("tiene una descripción que no se puede usar (") + c.name +
              " pide un texto donde van números); ejecute el programa en otra terminal, o ponga en TERM "
              "el nombre de la suya (por ejemplo, " +
@@ -307,39 +297,14 @@ std::function<std::string(int)> CountOfColumns(const std::string& pattern) {
   return [made](int n) { return (*made)(n, 0); };
 }
 
-// The renderer's strings as the entry gives them; the fallbacks come apart, below.
-console::Capabilities AsGiven(const Terminfo::Read& read) {
-  console::Capabilities caps;
-  caps.colors = read.number(Cap::kColors);
-  caps.clear = read.string(Cap::kClear);
-  caps.sgr0 = read.string(Cap::kSgr0);
-  caps.bold = read.string(Cap::kBold);
-  // Shared, as std::function copies what it holds; the program has a single thread.
-  auto cup =
-      std::make_shared<Remembered>(read.string(Cap::kCup), console::Screen::kRows, console::Screen::kColumns);
-  caps.cup = [cup](int r, int c) { return (*cup)(r, c); };
-  caps.cuf = CountOfColumns(read.string(Cap::kCuf));
-  caps.bce = read.flag(Cap::kBce);
-  caps.el = read.string(Cap::kEl);
-  caps.ech = CountOfColumns(read.string(Cap::kEch));
-  caps.am = read.flag(Cap::kAm);
-  caps.xenl = read.flag(Cap::kXenl);
-  caps.rmam = read.string(Cap::kRmam);
-  caps.smam = read.string(Cap::kSmam);
-  caps.ich1 = read.string(Cap::kIch1);
-  caps.smir = read.string(Cap::kSmir);
-  caps.rmir = read.string(Cap::kRmir);
-  return caps;
-}
-
 // Where the entry lacks clear: the cursor home (home, or cup), then the screen erased from there
 // (ed), or row by row (el); the cursor home alone when it cannot erase, and then every cell is
 // written, as without bce.
-void ClearFallback(const Terminfo::Read& read, console::Capabilities& caps) {
+void ClearFallback(const Given& given, Capabilities& caps) {
   if (!caps.clear.empty()) return;
-  std::string home = read.string(Cap::kHome);
+  std::string home = given.home;
   if (home.empty()) home = caps.cup(0, 0);
-  if (const std::string& ed = read.string(Cap::kEd); !ed.empty()) {
+  if (const std::string& ed = given.ed; !ed.empty()) {
     caps.clear = home + ed;
   } else if (caps.el.empty()) {
     caps.clear = home;
@@ -357,17 +322,13 @@ std::string BrightForeground(int colour) { return "\x1b[" + std::to_string(90 + 
 // Colours need both setaf and setab. A direct-colour entry (RGB) reads a setaf value from 8 up
 // as 0xRRGGBB, so there the bright colours go as xterm-256color's; ich1 is ich of 1 where the
 // entry has only ich.
-void Fallbacks(const Terminfo::Read& read, console::Capabilities& caps) {
-  ClearFallback(read, caps);
-  if (const std::string& ich = read.string(Cap::kIch); caps.ich1.empty() && !ich.empty())
-    caps.ich1 = Parameterised(ich, 1);
-  const std::string& setaf = read.string(Cap::kSetaf);
-  const std::string& setab = read.string(Cap::kSetab);
-  if (setaf.empty() || setab.empty()) caps.colors = 0;
-  const bool direct = read.flag(Cap::kRgb);
+void Fallbacks(const Given& given, Capabilities& caps) {
+  ClearFallback(given, caps);
+  if (caps.ich1.empty() && !given.ich.empty()) caps.ich1 = Parameterised(given.ich, 1);
+  if (given.setaf.empty() || given.setab.empty()) caps.colors = 0;
   for (int c = 0; caps.colors >= 8 && c < 16 && c < caps.colors; ++c)
-    caps.setaf[c] = direct && c >= 8 ? BrightForeground(c) : Parameterised(setaf, c);
-  for (int c = 0; caps.colors >= 8 && c < 8; ++c) caps.setab[c] = Parameterised(setab, c);
+    caps.setaf[c] = given.rgb && c >= 8 ? BrightForeground(c) : Parameterised(given.setaf, c);
+  for (int c = 0; caps.colors >= 8 && c < 8; ++c) caps.setab[c] = Parameterised(given.setab, c);
 }
 
 }  // namespace
@@ -406,16 +367,20 @@ Terminfo::~Terminfo() = default;
 
 console::Capabilities Terminfo::capabilities() const {
   set_curterm(read_->entry.get());
-  console::Capabilities caps = AsGiven(*read_);
-  Fallbacks(*read_, caps);
+  const Given& given = read_->given;
+  Capabilities caps = read_->caps;
+  // Shared, as std::function copies what it holds; the program has a single thread.
+  auto cup = std::make_shared<Remembered>(given.cup, console::Screen::kRows, console::Screen::kColumns);
+  caps.cup = [cup](int r, int c) { return (*cup)(r, c); };
+  caps.cuf = CountOfColumns(given.cuf);
+  caps.ech = CountOfColumns(given.ech);
+  Fallbacks(given, caps);
   return caps;
 }
 
-Terminfo::Keypad Terminfo::KeypadStrings() const {
-  return Keypad{read_->string(Cap::kSmkx), read_->string(Cap::kRmkx)};
-}
+Terminfo::Keypad Terminfo::KeypadStrings() const { return Keypad{read_->given.smkx, read_->given.rmkx}; }
 
-std::string Terminfo::ResetString() const { return read_->string(Cap::kSgr0); }
+std::string Terminfo::ResetString() const { return read_->caps.sgr0; }
 
 std::vector<std::pair<std::string, console::Key>> Terminfo::KeyStrings() const { return read_->keys; }
 

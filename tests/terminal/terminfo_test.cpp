@@ -376,4 +376,35 @@ TEST(Terminfo, ApplicationKeypadTypesItsCharactersOnEveryEntry) {
     EXPECT_EQ(checked.count(name), 1U) << name << " was not checked";
 }
 
+// Where smkx leaves the keypad as it is (or there is no smkx), ESC O and a keypad letter is
+// whatever key the entry lists it as: 386at's kf9 is ESC O X, which is never the keypad's =.
+TEST(Terminfo, KeypadCodesAreTheEntrysKeysWithoutApplicationKeypad) {
+  const CompiledEntries compiled(
+      "vz-at386|test, smkx@, rmkx@, kf1=\\EOP, kf9=\\EOX, kf10=\\EOY, kcuu1=\\EOA, use=xterm-256color,\n"
+      "vz-cursor-keys|test, smkx=\\E[?1h, rmkx=\\E[?1l, kf9=\\EOX, kf5=\\EOt, use=xterm-256color,\n");
+  struct Case {
+    const char *entry, *sent;
+    console::Key key;
+  };
+  const Case cases[] = {
+      {"vz-at386", "\x1bOX", console::Key::Scan(67)},
+      {"vz-at386", "\x1bOY", console::Key::Scan(68)},
+      {"vz-at386", "\x1bOP", console::Key::Scan(59)},
+      {"vz-at386", "\x1bOA", console::Key::Scan(72)},
+      {"vz-cursor-keys", "\x1bOX", console::Key::Scan(67)},
+      {"vz-cursor-keys", "\x1bOt", console::Key::Scan(63)},
+  };
+  for (const Case& c : cases) {
+    const auto keys = FromEntry(c.entry, [&](const terminal::Terminfo& entry) {
+      console::KeyDecoder decoder(entry.KeyStrings());
+      std::vector<console::Key> decoded;
+      decoder.Feed(c.sent, decoded);
+      return decoded;
+    });
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(testing::PrintToString(*keys), testing::PrintToString(std::vector<console::Key>{c.key}))
+        << c.entry << " " << testing::PrintToString(std::string(c.sent));
+  }
+}
+
 }  // namespace
