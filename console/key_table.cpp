@@ -75,12 +75,17 @@ std::optional<scan::Codes> EditingKey(std::uint8_t plain) {
   return std::nullopt;
 }
 
+Modifier Held(bool ctrl, bool alt, bool shift) {
+  if (ctrl) return Modifier::kCtrl;
+  if (alt) return Modifier::kAlt;
+  if (shift) return Modifier::kShift;
+  return Modifier::kNone;
+}
+
 Modifier FromXtermParameter(int parameter) {
   const int bits = parameter - 1;
   if (bits <= 0) return Modifier::kNone;
-  if (bits & 4) return Modifier::kCtrl;
-  if (bits & (2 | 8)) return Modifier::kAlt;
-  return Modifier::kShift;
+  return Held((bits & 4) != 0, (bits & (2 | 8)) != 0, (bits & 1) != 0);  // 8 is Meta, taken as Alt
 }
 
 std::optional<std::uint8_t> ScanForLetter(char final, Modifier modifier) {

@@ -11,6 +11,9 @@ namespace console::keys {
 // Which modifier decides the scan code when several are held: Ctrl, then Alt, then Shift.
 enum class Modifier : std::uint8_t { kNone, kShift, kCtrl, kAlt };
 
+// The PC's order when several are held: Ctrl, then Alt, then Shift.
+Modifier Held(bool ctrl, bool alt, bool shift);
+
 // The code of `codes` for `modifier`; the plain one where the PC has none for the combination.
 std::uint8_t ScanWith(const scan::Codes& codes, Modifier modifier);
 

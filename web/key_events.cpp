@@ -25,12 +25,8 @@ constexpr std::array<std::pair<std::string_view, scan::Codes>, 22> kNamedKeys = 
     {"F12", scan::Function(12)},
 }};
 
-// The PC's order when several are held: Ctrl, then Alt, then Shift.
 Modifier Held(unsigned modifiers) {
-  if (modifiers & kCtrl) return Modifier::kCtrl;
-  if (modifiers & kAlt) return Modifier::kAlt;
-  if (modifiers & kShift) return Modifier::kShift;
-  return Modifier::kNone;
+  return console::keys::Held((modifiers & kCtrl) != 0, (modifiers & kAlt) != 0, (modifiers & kShift) != 0);
 }
 
 std::optional<Key> ControlKey(std::string_view name, unsigned modifiers) {

@@ -14,13 +14,12 @@ namespace {
 using console::Key;
 using console::keys::Modifier;
 
-// The PC's order when several are held: Ctrl, then Alt, then Shift. AltGr comes as right Alt
-// with left Ctrl and gives characters, which are taken before this is asked.
+// AltGr comes as right Alt with left Ctrl and gives characters, which are taken before this is
+// asked.
 Modifier Held(std::uint32_t control) {
-  if (control & (kLeftCtrlPressed | kRightCtrlPressed)) return Modifier::kCtrl;
-  if (control & (kLeftAltPressed | kRightAltPressed)) return Modifier::kAlt;
-  if (control & kShiftPressed) return Modifier::kShift;
-  return Modifier::kNone;
+  return console::keys::Held((control & (kLeftCtrlPressed | kRightCtrlPressed)) != 0,
+                             (control & (kLeftAltPressed | kRightAltPressed)) != 0,
+                             (control & kShiftPressed) != 0);
 }
 
 std::optional<Key> CharacterKey(char16_t ch) {

@@ -43,6 +43,9 @@ TEST(PageKeys, EachKeyDownAsThePcKeyboardGivesIt) {
       {"F11", 0, Key::Scan(133)},
       {"F12", kShift, Key::Scan(136)},
       {"F1", kCtrl | kShift, Key::Scan(94)},  // Ctrl decides, as on the PC
+      {"F1", kCtrl | kAlt, Key::Scan(94)},
+      {"ArrowUp", kCtrl | kAlt | kShift, Key::Scan(141)},
+      {"Delete", kAlt | kShift, Key::Scan(163)},  // then Alt
       {"Enter", 0, Key::Char(13)},
       {"Escape", 0, Key::Char(27)},
       {"Backspace", 0, Key::Char(8)},

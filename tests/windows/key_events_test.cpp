@@ -65,6 +65,10 @@ TEST(KeyEvents, EachKeyAsThePcKeyboardGivesIt) {
       {"F10", {true, 1, 0x79, 68, 0, 0}, {Key::Scan(68)}},
       {"F11", {true, 1, 0x7A, 87, 0, 0}, {Key::Scan(133)}},
       {"Ctrl-F12", {true, 1, 0x7B, 88, 0, kCtrl}, {Key::Scan(138)}},
+      // Ctrl decides over Alt and Shift, as on the PC.
+      {"Ctrl-Alt-F1", {true, 1, 0x70, 59, 0, kCtrl | kAlt}, {Key::Scan(94)}},
+      {"Ctrl-Alt-Shift-Up", {true, 1, 0x26, 72, 0, kGrey | kCtrl | kAlt | kShift}, {Key::Scan(141)}},
+      {"Alt-Shift-Delete", {true, 1, 0x2E, 83, 0, kGrey | kAlt | kShift}, {Key::Scan(163)}},
       {"Alt-A", {true, 1, 'A', 30, u'a', kAlt}, {Key::Scan(30)}},
       {"Alt-A with no character", {true, 1, 'A', 30, 0, kAlt}, {Key::Scan(30)}},
       {"Alt-1", {true, 1, '1', 2, u'1', kAlt}, {Key::Scan(120)}},
