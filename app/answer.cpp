@@ -5,7 +5,7 @@
 
 #include "app/name_warning.h"
 #include "console/failure.h"
-#include "pages/couple_page.h"
+#include "numerology/couple_square.h"
 #include "reading/couple_text.h"
 #include "reading/json.h"
 #include "reading/plain_text.h"
@@ -41,7 +41,7 @@ template <typename Reading>
 int GiveCouple(const CommandLine& command, Reading text_of, Platform& platform) {
   WarnOfUncounted(command.first, platform);
   WarnOfUncounted(command.second, platform);
-  const pages::Couple couple{reading::TallyName(command.first), reading::TallyName(command.second)};
+  const numerology::Couple couple{reading::TallyName(command.first), reading::TallyName(command.second)};
   return Give(text_of(couple), platform);
 }
 

@@ -7,6 +7,7 @@
 #include "numerology/person_record.h"
 #include "pages/analysis_pages.h"
 #include "pages/closing_screen.h"
+#include "pages/couple_page.h"
 #include "pages/intro_screen.h"
 #include "pages/qualities_pages.h"
 #include "pages/run.h"
@@ -68,11 +69,11 @@ int RunAnalysis(console::Console& console, numerology::PersonRecord& person) {
 }
 
 int RunCouple(console::Console& console) {
-  pages::Couple couple{};
+  numerology::Couple couple{};
   return RunCouple(console, couple);
 }
 
-int RunCouple(console::Console& console, pages::Couple& couple) {
+int RunCouple(console::Console& console, numerology::Couple& couple) {
   pages::Run run{console, couple.first};
   console.SetRun(console::RunKind::kCouple);
   SetReportColours(console);

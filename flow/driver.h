@@ -3,7 +3,7 @@
 
 #include "console/console.h"
 #include "numerology/person_record.h"
-#include "pages/couple_page.h"
+#include "numerology/couple_square.h"
 
 namespace flow {
 
@@ -18,6 +18,6 @@ int RunAnalysis(console::Console& console, numerology::PersonRecord& person);
 // no date, the couple's page and the closing screen. `couple` keeps what was entered and
 // tallied, for the caller to read once the run has returned.
 int RunCouple(console::Console& console);
-int RunCouple(console::Console& console, pages::Couple& couple);
+int RunCouple(console::Console& console, numerology::Couple& couple);
 
 }  // namespace flow

@@ -43,7 +43,7 @@ void AskNameAndDate(pages::Run& run) {
   run.console.EndWords();
 }
 
-void AskTwoNames(console::Console& console, pages::Couple& couple) {
+void AskTwoNames(console::Console& console, numerology::Couple& couple) {
   pages::Run first{console, couple.first};
   Prompt(console, 15, kFirstPersonPrompt, Field::kFirstPerson);
   ReadName(first);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "console/code_page.h"
-#include "pages/couple_page.h"
+#include "numerology/couple_square.h"
 #include "pages/run.h"
 
 namespace flow {
@@ -17,6 +17,6 @@ void AskNameAndDate(pages::Run& run);
 
 // The couple's entry: the two prompts at (6, 15) and (6, 19), and a name read after each as
 // the single entry reads its one; no date.
-void AskTwoNames(console::Console& console, pages::Couple& couple);
+void AskTwoNames(console::Console& console, numerology::Couple& couple);
 
 }  // namespace flow

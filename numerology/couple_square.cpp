@@ -21,4 +21,10 @@ std::vector<int> MissingValues(const Square& square) {
   return missing;
 }
 
+Together TogetherOf(const Couple& couple) {
+  Together together{CoupleSquare(couple.first.DigitCount, couple.second.DigitCount), {}};
+  together.missing = MissingValues(together.square);
+  return together;
+}
+
 }  // namespace numerology

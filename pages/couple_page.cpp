@@ -1,13 +1,14 @@
 #include "pages/couple_page.h"
 
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "console/word_wrap.h"
 #include "pages/frame.h"
 #include "pages/heading.h"
+#include "pages/square.h"
 
 namespace pages {
 namespace {
@@ -21,40 +22,27 @@ constexpr int kLabelRow = 6;
 constexpr int kLabelLines = 3;
 constexpr int kGridRow = 10;
 constexpr int kStatementRow = 18;
-constexpr int kParagraphRow = 21;
-
-constexpr std::array<cp437::Text, 7> kGrid = {
-    "╔═══╦═══╦═══╗", "║   ║   ║   ║", "╠═══╬═══╬═══╣", "║   ║   ║   ║",
-    "╠═══╬═══╬═══╣", "║   ║   ║   ║", "╚═══╩═══╩═══╝",
-};
-
-constexpr std::array<cp437::Text, 2> kParagraph = {
-    "      Un matrimonio perfecto sería aquel en el que los dos cónyuges, entre",
-    "      ambos, lograran completar el cuadrado.",
-};
+// The sentence from (7, 21), in lines of at most 70 columns: to column 76, as the Saturn page's.
+constexpr int kSentenceColumn = 7;
+constexpr int kSentenceRow = 21;
+constexpr int kSentenceWidth = 70;
 
 int BlockColumn(int block) { return kFirstBlock + kBlockWidth * block; }
 
 void WriteSquare(console::Console& console, int block, const numerology::Square& square) {
-  const int left = BlockColumn(block) + kGridOffset;
-  for (std::size_t line = 0; line < kGrid.size(); ++line) {
-    console.MoveCursor(left, kGridRow + static_cast<int>(line));
-    console.WriteText(kGrid[line]);
-  }
-  const console::Said table(console, console::WordBlock::Kind::kTable, 3);
-  for (int k = 1; k <= 9; ++k) {
-    console.NextCell();
-    if (!square[k]) continue;
-    console.MoveCursor(left + 2 + 4 * ((k - 1) % 3), kGridRow + 1 + 2 * ((k - 1) / 3));
-    console.WriteChar(static_cast<std::uint8_t>('0' + k));
-  }
+  DrawSquare(console, BlockColumn(block) + kGridOffset, kGridRow, square);
+}
+
+// A line of UTF-8 code page cells from the cursor.
+void WriteUtf8(console::Console& console, const std::string& line) {
+  for (std::uint8_t b : cp437::BytesOf(line)) console.WriteChar(b);
 }
 
 // A line of UTF-8 code page cells, centred over the square of `block`.
 void WriteCentred(console::Console& console, int block, int row, const std::string& line) {
-  const std::vector<std::uint8_t> bytes = cp437::BytesOf(line);
-  console.MoveCursor(BlockColumn(block) + (kBlockWidth - static_cast<int>(bytes.size())) / 2, row);
-  for (std::uint8_t b : bytes) console.WriteChar(b);
+  const auto columns = static_cast<int>(cp437::BytesOf(line).size());
+  console.MoveCursor(BlockColumn(block) + (kBlockWidth - columns) / 2, row);
+  WriteUtf8(console, line);
 }
 
 // The name over its square, cut at blanks into lines; what does not fit on them is left out.
@@ -69,43 +57,42 @@ void WriteNameLabel(console::Console& console, int block, const numerology::Pers
 
 }  // namespace
 
-std::uint8_t ShowCoupleSquare(console::Console& console, const Couple& couple) {
+std::uint8_t ShowCoupleSquare(console::Console& console, const numerology::Couple& couple) {
   console.EndLine();
   WriteHeadingBox(console, kCoupleHeading);
-  const auto& first = couple.first.DigitCount;
-  const auto& second = couple.second.DigitCount;
-  const numerology::Square together = numerology::CoupleSquare(first, second);
+  const numerology::Together together = numerology::TogetherOf(couple);
   // Each square after its label, so that their words are read in that order.
   WriteNameLabel(console, 0, couple.first);
-  WriteSquare(console, 0, numerology::SquareOf(first));
+  WriteSquare(console, 0, numerology::SquareOf(couple.first.DigitCount));
   WriteNameLabel(console, 1, couple.second);
-  WriteSquare(console, 1, numerology::SquareOf(second));
+  WriteSquare(console, 1, numerology::SquareOf(couple.second.DigitCount));
   {
     const console::Said label(console);
     console.MoveCursor(BlockColumn(2) + (kBlockWidth - kCoupleLabel.columns()) / 2, kLabelRow);
     console.WriteText(kCoupleLabel);
   }
-  WriteSquare(console, 2, together);
+  WriteSquare(console, 2, together.square);
   // Between the squares, at their middle row of cells: one plus the other is the couple's.
-  console.MoveCursor(BlockColumn(1) - 1, kGridRow + 3);
+  console.MoveCursor(BlockColumn(1) - 1, kGridRow + kSquareRows / 2);
   console.WriteChar('+');
-  console.MoveCursor(BlockColumn(2) - 1, kGridRow + 3);
+  console.MoveCursor(BlockColumn(2) - 1, kGridRow + kSquareRows / 2);
   console.WriteChar('=');
   console.MoveCursor(1, kStatementRow);
   {
     const console::Said said(console);
-    WriteCoupleMissing(console, together);
+    WriteCoupleMissing(console, together.missing);
   }
   console.MoveCursor(1, kStatementRow + 1);
   {
     const console::Said said(console);
-    WriteCoupleVerdict(console, together);
+    WriteCoupleVerdict(console, together.missing);
   }
   {
     const console::Said said(console);
-    for (std::size_t i = 0; i < kParagraph.size(); ++i) {
-      console.MoveCursor(1, kParagraphRow + static_cast<int>(i));
-      console.WriteText(kParagraph[i]);
+    const auto lines = console::WordWrapped(kCoupleSentence.utf8(), kSentenceWidth, console::LongWord::kOwnLine);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      console.MoveCursor(kSentenceColumn, kSentenceRow + static_cast<int>(i));
+      WriteUtf8(console, lines[i]);
     }
   }
   DrawPageFrame(console);

@@ -2,28 +2,25 @@
 // hold together.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "console/code_page.h"
 #include "console/console.h"
 #include "numerology/couple_square.h"
-#include "numerology/person_record.h"
 
 namespace pages {
 
-// The two people of a couple's run, each with the letter tallies of the name.
-struct Couple {
-  numerology::PersonRecord first;
-  numerology::PersonRecord second;
-};
-
 inline constexpr cp437::Text kCoupleHeading = "CUADRADO DE LA PAREJA";
 inline constexpr cp437::Text kCoupleLabel = "LA PAREJA";
+// What the page says of the couple below the squares, wrapped there to its width.
+inline constexpr cp437::Text kCoupleSentence =
+    "Un matrimonio perfecto sería aquel en el que los dos cónyuges, entre ambos, lograran completar el "
+    "cuadrado.";
 
-// The values neither name holds, or that the two hold them all; one line.
+// The values neither name holds (`missing`, ascending), or that the two hold them all; one line.
 template <typename Writer>
-void WriteCoupleMissing(Writer& out, const numerology::Square& square) {
-  const auto missing = numerology::MissingValues(square);
+void WriteCoupleMissing(Writer& out, std::span<const int> missing) {
   if (missing.empty()) {
     out.WriteText("  Entre los dos tienen todos los números, del 1 al 9.");
     return;
@@ -35,10 +32,10 @@ void WriteCoupleMissing(Writer& out, const numerology::Square& square) {
   }
 }
 
-// Whether together they complete the square; one line.
+// Whether together they complete the square, none `missing`; one line.
 template <typename Writer>
-void WriteCoupleVerdict(Writer& out, const numerology::Square& square) {
-  if (numerology::MissingValues(square).empty()) {
+void WriteCoupleVerdict(Writer& out, std::span<const int> missing) {
+  if (missing.empty()) {
     out.WriteText("  Juntos completan el cuadrado.");
   } else {
     out.WriteText("  Juntos no completan el cuadrado.");
@@ -46,6 +43,6 @@ void WriteCoupleVerdict(Writer& out, const numerology::Square& square) {
 }
 
 // The couple's page; expects a cleared screen. Returns the key that ends it.
-std::uint8_t ShowCoupleSquare(console::Console& console, const Couple& couple);
+std::uint8_t ShowCoupleSquare(console::Console& console, const numerology::Couple& couple);
 
 }  // namespace pages

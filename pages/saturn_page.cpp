@@ -5,19 +5,14 @@
 #include "pages/frame.h"
 #include "pages/heading.h"
 #include "pages/lines.h"
+#include "pages/square.h"
 
 namespace pages {
 namespace {
 
-constexpr std::array<cp437::Text, 7> kGrid = {
-    "           ╔═══╦═══╦═══╗",  // row 6
-    "           ║   ║   ║   ║",  // cells of 1, 2, 3
-    "           ╠═══╬═══╬═══╣",  // between rows of cells
-    "           ║   ║   ║   ║",  // cells of 4, 5, 6
-    "           ╠═══╬═══╬═══╣",  // between rows of cells
-    "           ║   ║   ║   ║",  // cells of 7, 8, 9
-    "           ╚═══╩═══╩═══╝",  // row 12
-};
+// The grid's top left corner, below the heading.
+constexpr int kSquareColumn = 12;
+constexpr int kSquareRow = 6;
 
 constexpr std::array<cp437::Text, 11> kParagraph = {
     "      El Cuadrado de Saturno indica los números que poseemos y los que  no",
@@ -33,10 +28,6 @@ constexpr std::array<cp437::Text, 11> kParagraph = {
     "      taja de no tener que depender de los demás.",
 };
 
-// The middle column of the cell of value k: 1 to 3 on the top row, left to right.
-int CellColumn(int k) { return 14 + 4 * ((k - 1) % 3); }
-int CellRow(int k) { return 7 + 2 * ((k - 1) / 3); }
-
 }  // namespace
 
 std::span<const cp437::Text> SaturnParagraph() { return kParagraph; }
@@ -44,18 +35,8 @@ std::span<const cp437::Text> SaturnParagraph() { return kParagraph; }
 void ShowSaturnSquare(Run& run) {
   run.console.EndLine();
   WriteHeadingBox(run.console, kSaturnHeading);
-  run.console.EndLine();
-  WriteLines(run.console, kGrid);
-  {
-    const console::Said table(run.console, console::WordBlock::Kind::kTable, 3);
-    for (int k = 1; k <= 9; ++k) {
-      run.console.NextCell();
-      if (run.person.DigitCount[k] == 0) continue;
-      run.console.MoveCursor(CellColumn(k), CellRow(k));
-      run.console.WriteChar(static_cast<std::uint8_t>('0' + k));
-    }
-  }
-  run.console.MoveCursor(1, 13);
+  DrawSquare(run.console, kSquareColumn, kSquareRow, numerology::SquareOf(run.person.DigitCount));
+  run.console.MoveCursor(1, kSquareRow + kSquareRows);
   WriteParagraph(run.console, kParagraph);
   FrameAndWaitKey(run);
 }

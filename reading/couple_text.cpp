@@ -5,7 +5,7 @@
 
 #include "flow/entry.h"
 #include "numerology/couple_square.h"
-#include "pages/saturn_page.h"
+#include "pages/couple_page.h"
 #include "reading/json_value.h"
 #include "reading/person_text.h"
 #include "reading/running_text.h"
@@ -14,10 +14,6 @@
 
 namespace reading {
 namespace {
-
-numerology::Square Together(const pages::Couple& couple) {
-  return numerology::CoupleSquare(couple.first.DigitCount, couple.second.DigitCount);
-}
 
 // The prompt the name was typed at, the name, and its square.
 void AddPerson(Blocks& out, const cp437::Text& prompt, const numerology::PersonRecord& person) {
@@ -31,38 +27,37 @@ std::string Person(const numerology::PersonRecord& person) {
          ", \"casillas\": " + SquareCells(numerology::SquareOf(person.DigitCount)) + "}";
 }
 
-std::string Missing(const numerology::Square& square) {
+std::string Missing(const std::vector<int>& missing) {
   std::string out = "[";
-  for (int k : numerology::MissingValues(square)) out += (out.size() > 1 ? ", " : "") + std::to_string(k);
+  for (int k : missing) out += (out.size() > 1 ? ", " : "") + std::to_string(k);
   return out + "]";
 }
 
 }  // namespace
 
-std::string CouplePlainText(const pages::Couple& couple) {
-  const numerology::Square together = Together(couple);
+std::string CouplePlainText(const numerology::Couple& couple) {
+  const numerology::Together together = numerology::TogetherOf(couple);
   Blocks out;
   out.Heading(pages::kCoupleHeading);
   AddPerson(out, flow::kFirstPersonPrompt, couple.first);
   AddPerson(out, flow::kSecondPersonPrompt, couple.second);
   std::vector<std::string> lines = {std::string(pages::kCoupleLabel.utf8())};
-  for (std::string& row : SquareRows(together)) lines.push_back(row);
+  for (std::string& row : SquareRows(together.square)) lines.push_back(row);
   out.Lines(lines);
-  out.Lines({Said([&](TextWriter& w) { pages::WriteCoupleMissing(w, together); }),
-             Said([&](TextWriter& w) { pages::WriteCoupleVerdict(w, together); })});
-  out.Paragraph(Unwrapped(pages::SaturnParagraph()));
+  out.Lines({Said([&](TextWriter& w) { pages::WriteCoupleMissing(w, together.missing); }),
+             Said([&](TextWriter& w) { pages::WriteCoupleVerdict(w, together.missing); })});
+  out.Paragraph(pages::kCoupleSentence.utf8());
   return std::move(out.text());
 }
 
-std::string CoupleJson(const pages::Couple& couple) {
-  const numerology::Square together = Together(couple);
-  const bool complete = numerology::MissingValues(together).empty();
+std::string CoupleJson(const numerology::Couple& couple) {
+  const numerology::Together together = numerology::TogetherOf(couple);
   return Object({
       Member("pareja", "[\n    " + Person(couple.first) + ",\n    " + Person(couple.second) + "\n  ]"),
-      Member("casillas", SquareCells(together)),
-      Member("faltan", Missing(together)),
-      Member("completo", complete ? "true" : "false"),
-      Member("texto", Quoted(Unwrapped(pages::SaturnParagraph()))),
+      Member("casillas", SquareCells(together.square)),
+      Member("faltan", Missing(together.missing)),
+      Member("completo", together.missing.empty() ? "true" : "false"),
+      Member("texto", Quoted(pages::kCoupleSentence.utf8())),
   });
 }
 

@@ -64,7 +64,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vidorazo_run() {
 extern "C" EMSCRIPTEN_KEEPALIVE int vidorazo_run_couple(const char* first_name) {
   // Copied before the first key wait: the caller's string lives on a stack the wait unwinds.
   const std::vector<std::uint8_t> typed = cp437::BytesOf(first_name);
-  pages::Couple couple{};
+  numerology::Couple couple{};
   return PlayOnPage(
       [&](console::Console& console) {
         console.TypeAhead(typed);

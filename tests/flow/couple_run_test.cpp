@@ -30,7 +30,7 @@ TEST(RunCouple, TitleTwoNamesThePageAndTheClosing) {
       // The first line's characters past the 50 the record keeps never reach the second name.
       {long_name, long_name.substr(0, 50), "TOMAS DOMINGO"},
   };
-  pages::Couple couple{};
+  numerology::Couple couple{};
   for (const Case& c : cases) {
     ScriptedKeyboard keys;
     keys.RecordScreens();

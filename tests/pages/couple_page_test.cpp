@@ -17,7 +17,7 @@ using testing_support::ScreenIs;
 
 TEST(ShowCoupleSquare, TwoSquaresAndTheCouples) {
   testing_support::PageStage stage;
-  pages::Couple couple{};
+  numerology::Couple couple{};
   stage.Enter("JUAN PEREZ", "");
   stage.Counts({2, 0, 1, 0, 3, 0, 1, 1, 1});
   couple.first = stage.person;
@@ -59,7 +59,7 @@ TEST(ShowCoupleSquare, LabelsAndStatements) {
   };
   for (const Case& c : cases) {
     testing_support::PageStage stage;
-    pages::Couple couple{};
+    numerology::Couple couple{};
     stage.Enter(c.first, "");
     stage.Counts(c.first_counts);
     couple.first = stage.person;

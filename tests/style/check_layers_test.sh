@@ -33,6 +33,7 @@ cases=(
   "app/main.cpp|1|#include \"web/page.h\"|app/main.cpp:2: includes \"web/...\""
   "windows/cells.cpp|1|#include \"flow/driver.h\"|windows/cells.cpp:2: includes \"flow/...\""
   "app/program.cpp|1|#include \"windows/text.h\"|app/program.cpp:2: includes \"windows/...\""
+  "app/answer.cpp|1|#include \"pages/couple_page.h\"|app/answer.cpp:2: includes \"pages/...\""
   "CMakeLists.txt|1|target_link_libraries(vidorazo_numerology PUBLIC vidorazo_console)|vidorazo_numerology links vidorazo_console but includes none"
   "pages/frame.cpp|1|#include \"flow/driver.h\"|pages/frame.cpp:2: includes \"flow/...\""
   "CMakeLists.txt|1|target_link_libraries(vidorazo_console PRIVATE PkgConfig::NCURSESW)|vidorazo_console links ncurses"
@@ -61,7 +62,7 @@ done
 # programs are checked as every other layer's library is.
 edits=(
   "CMakeLists.txt|s/(vidorazo_pages PUBLIC vidorazo_numerology /(vidorazo_pages PUBLIC /|vidorazo_pages includes numerology's headers but does not link"
-  "CMakeLists.txt|s/(vidorazo_app PUBLIC vidorazo_reading vidorazo_flow vidorazo_pages vidorazo_console)/(vidorazo_app PUBLIC vidorazo_reading vidorazo_pages vidorazo_console)/|vidorazo_app includes flow's headers but does not link"
+  "CMakeLists.txt|s/(vidorazo_app PUBLIC vidorazo_reading vidorazo_flow vidorazo_numerology vidorazo_console)/(vidorazo_app PUBLIC vidorazo_reading vidorazo_numerology vidorazo_console)/|vidorazo_app includes flow's headers but does not link"
   "CMakeLists.txt|s/(vidorazo PRIVATE vidorazo_app /(vidorazo PRIVATE /|vidorazo includes app's headers but does not link vidorazo_app"
   "CMakeLists.txt|s/(vidorazo PRIVATE vidorazo_app /(vidorazo PRIVATE vidorazo_app vidorazo_reading /|vidorazo links vidorazo_reading but includes none"
   "CMakeLists.txt|s/(vidorazo PRIVATE vidorazo_app /(vidorazo PRIVATE PkgConfig::NCURSESW vidorazo_app /|vidorazo links ncurses"

@@ -16,7 +16,7 @@ reading     portable  reading flow pages numerology console
 terminal    system    terminal console
 windows     system    windows app console
 web         system    web reading flow pages numerology console
-app         system    app terminal reading flow pages numerology console
+app         system    app terminal reading flow numerology console
 bench       none
 tests       none
 '
