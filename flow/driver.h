@@ -2,8 +2,8 @@
 #pragma once
 
 #include "console/console.h"
-#include "numerology/person_record.h"
 #include "numerology/couple_square.h"
+#include "numerology/person_record.h"
 
 namespace flow {
 

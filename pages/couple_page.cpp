@@ -89,7 +89,8 @@ std::uint8_t ShowCoupleSquare(console::Console& console, const numerology::Coupl
   }
   {
     const console::Said said(console);
-    const auto lines = console::WordWrapped(kCoupleSentence.utf8(), kSentenceWidth, console::LongWord::kOwnLine);
+    const auto lines =
+        console::WordWrapped(kCoupleSentence.utf8(), kSentenceWidth, console::LongWord::kOwnLine);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       console.MoveCursor(kSentenceColumn, kSentenceRow + static_cast<int>(i));
       WriteUtf8(console, lines[i]);

@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """The built program's command line: what it writes where, and its exit status.
 
-  command_line.py PATH/TO/vidorazo
+  command_line.py PATH/TO/vidorazo PATH/TO/run_screens
 
 --help and --version on standard output with status 0; a wrong command line named on standard
 error with status 2 and the terminal left as it was, untouched; the reading with no terminal
 at all, with a one-line warning on standard error when letters of the name do not count; output
 that cannot be written (a full disk, a closed pipe, a file past its size limit) reported as
 "Runtime error 101" on standard error with that status. Exits 0 when every check holds, 1 listing
-the others.
+the others. Headings and prompts are named as the program has them (run_screens --texts).
 """
 import fcntl
 import json
@@ -19,6 +19,7 @@ import subprocess
 import sys
 import tempfile
 import termios
+import textwrap
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -29,6 +30,11 @@ JUAN = ["JUAN PEREZ", "25/12/1960"]
 REPORT = re.compile(r"Runtime error 101 \S[^\n]*\n")
 
 problems = []
+TEXTS = {}  # run_screens --texts: the program's headings and prompts
+
+
+def prompt(name):
+    return TEXTS["prompts"][name]
 
 
 def check(label, condition, detail=""):
@@ -147,14 +153,14 @@ def reading_without_terminal(program):
     text = run(program, ["--texto", *JUAN])
     out = text.stdout.decode("utf-8")
     check("--texto with no terminal: status 0, the reading, nothing on stderr",
-          text.returncode == 0 and out.startswith("NOMBRE Y APELLIDOS = JUAN PEREZ\n") and not text.stderr,
+          text.returncode == 0 and out.startswith(prompt("nombre") + "JUAN PEREZ\n") and not text.stderr,
           f"status {text.returncode}, stderr {text.stderr!r}")
     check("--texto: lines of 80 columns at most, no control, box or block", plain_lines_problem(out) is None,
           plain_lines_problem(out))
     check("--texto: ends with one line end", out.endswith(".\n") and not out.endswith("\n\n"))
     dashed = run(program, ["--texto", "--", "-JUAN", "25/12/1960"])
     check("--texto -- -JUAN: the reading of the name -JUAN",
-          dashed.returncode == 0 and dashed.stdout.startswith("NOMBRE Y APELLIDOS = -JUAN\n".encode()),
+          dashed.returncode == 0 and dashed.stdout.startswith((prompt("nombre") + "-JUAN\n").encode()),
           f"status {dashed.returncode}, stdout {dashed.stdout[:80]!r}, stderr {dashed.stderr!r}")
     data = run(program, ["--json", *JUAN])
     try:
@@ -205,7 +211,7 @@ def uncounted_letters(program):
             if option == "--texto":
                 ours, theirs = (d.stdout.decode("utf-8").split("\n", 1) for d in (done, plain))
                 check(f"--texto {name!r}: the reading of {same!r} but for its name",
-                      ours[0] == f"NOMBRE Y APELLIDOS = {name}" and ours[1] == theirs[1], f"first line {ours[0]!r}")
+                      ours[0] == prompt("nombre") + name and ours[1] == theirs[1], f"first line {ours[0]!r}")
             else:
                 ours, theirs = (json.loads(d.stdout) for d in (done, plain))
                 check(f"--json {name!r}: the reading of {same!r} but for its name",
@@ -229,7 +235,7 @@ def single(program, option, name):
 def saturn_rows(plain):
     """The three grid rows of a single plain reading, a block after its heading."""
     lines = plain.split("\n")
-    at = lines.index("CUADRADO DE MAGICO SATURNO")
+    at = lines.index(TEXTS["headings"]["saturno"])
     return lines[at + 2:at + 5]
 
 
@@ -258,13 +264,13 @@ def couple_readings(program):
         check(f"{label} --json: the couple's cells are either's, 'faltan' the blank ones, 'completo'",
               couple["casillas"] == cells and couple["faltan"] == missing and couple["completo"] == (not missing),
               f"{couple['casillas']}, faltan {couple['faltan']}, completo {couple['completo']}")
-        check(f"{label} --json: the Saturn text of the single reading",
-              couple["texto"] == alone[0]["saturno"]["texto"])
+        check(f"{label} --json: the page's sentence of the couple", couple["texto"] == TEXTS["frase"],
+              f"{couple['texto']!r}")
         out = text.stdout.decode("utf-8")
         lines = out.split("\n")
         plain_alone = [single(program, "--texto", name).stdout.decode("utf-8") for name in (first, second)]
         grids = [lines[at + 1:at + 4] for at, line in enumerate(lines)
-                 if line.startswith(("PRIMERA PERSONA =", "SEGUNDA PERSONA =", "LA PAREJA"))]
+                 if line.startswith((prompt("primera").rstrip(), prompt("segunda").rstrip(), TEXTS["pareja"]))]
         together = ["    " + " ".join(str(k) if k not in missing else "-" for k in range(r, r + 3))
                     for r in (1, 4, 7)]
         check(f"{label}: each person's grid that of the single --texto, then the couple's",
@@ -272,10 +278,10 @@ def couple_readings(program):
         said = (f"Los números que no tiene ninguno de los dos: {' '.join(map(str, missing))}\n"
                 "Juntos no completan el cuadrado.\n" if missing else
                 "Entre los dos tienen todos los números, del 1 al 9.\nJuntos completan el cuadrado.\n")
-        paragraph = plain_alone[0][plain_alone[0].index("\nEl Cuadrado de Saturno"):]
-        check(f"{label}: the names as typed, the missing numbers, the verdict, then the Saturn paragraph",
-              text.returncode == 0 and lines[2] == f"PRIMERA PERSONA = {first[:50]}".rstrip()
-              and lines[7] == f"SEGUNDA PERSONA = {second[:50]}".rstrip() and out.endswith("\n" + said + paragraph),
+        sentence = "\n" + textwrap.fill(TEXTS["frase"], 76) + "\n"
+        check(f"{label}: the names as typed, the missing numbers, the verdict, then the page's sentence",
+              text.returncode == 0 and lines[2] == (prompt("primera") + first[:50]).rstrip()
+              and lines[7] == (prompt("segunda") + second[:50]).rstrip() and out.endswith("\n" + said + sentence),
               f"status {text.returncode}, {out!r}")
         check(f"{label}: lines of 76 columns at most, no control, box or block",
               all(len(line) <= 76 for line in lines) and plain_lines_problem(out) is None)
@@ -315,10 +321,11 @@ def output_that_fails(program):
 
 
 def main(argv):
-    if len(argv) < 2:
+    if len(argv) < 3:
         print(__doc__)
         return 2
     program = argv[1]
+    TEXTS.update(json.loads(subprocess.run([argv[2], "--texts"], stdout=subprocess.PIPE, check=True).stdout))
     help_and_version(program)
     wrong_command_lines(program)
     reading_without_terminal(program)

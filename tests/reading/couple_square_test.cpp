@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "pages/couple_page.h"
+#include "reading/couple_text.h"
 #include "reading/typed_entry.h"
+#include "support/golden_screen.h"
+#include "support/page_stage.h"
 
 namespace {
 
@@ -38,11 +43,10 @@ TEST(CoupleSquare, TheCellsOfEitherName) {
       {"ABC", "DEFGHI", "123456789", {}},
   };
   for (const Case& c : cases) {
-    const auto first = reading::TallyName(c.first);
-    const auto second = reading::TallyName(c.second);
-    const numerology::Square square = numerology::CoupleSquare(first.DigitCount, second.DigitCount);
-    EXPECT_EQ(Digits(square), c.square) << c.first << " + " << c.second;
-    EXPECT_EQ(numerology::MissingValues(square), c.missing) << c.first << " + " << c.second;
+    const numerology::Together together =
+        numerology::TogetherOf({reading::TallyName(c.first), reading::TallyName(c.second)});
+    EXPECT_EQ(Digits(together.square), c.square) << c.first << " + " << c.second;
+    EXPECT_EQ(together.missing, c.missing) << c.first << " + " << c.second;
   }
 }
 
@@ -58,6 +62,33 @@ TEST(CoupleSquare, ANameCountsAsInTheSingleReading) {
   }
   EXPECT_EQ(Digits(numerology::SquareOf(reading::TallyName(fifty_blanks + "ABCDEFGHI").DigitCount)),
             "---------");
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;)
+    if (word != "║") words.push_back(word);
+  return words;
+}
+
+// Below the squares, --pareja says what the page says there: the same statements, then the
+// same sentence, only wrapped to another width.
+TEST(CoupleText, SaysWhatThePageSaysBelowTheSquares) {
+  for (const char* second : {"BOB", "TOMAS DOMINGO"}) {
+    const numerology::Couple couple{reading::TallyName("JUAN PEREZ"), reading::TallyName(second)};
+    testing_support::PageStage stage;
+    stage.keys.Type("x");
+    pages::ShowCoupleSquare(stage.console, couple);
+    std::string shown;
+    for (int row = 18; row < console::Screen::kRows; ++row)
+      shown += testing_support::RowText(stage.screen(), row) + "\n";
+    const std::string text = reading::CouplePlainText(couple);
+    // The last two blocks: the statements, and the sentence.
+    const std::size_t below = text.rfind("\n\n", text.rfind("\n\n") - 1);
+    ASSERT_NE(below, std::string::npos) << text;
+    EXPECT_EQ(Words(text.substr(below)), Words(shown)) << text << "\n" << shown;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,13 @@
 //
 // The couple's run instead: the title screen, the introduction when each name is about to be
 // typed, the couple's page at its key wait (a blank), and the closing screen.
+//
+//   run_screens --texts
+//
+// Writes to standard output one JSON object of the headings and prompts as the program has
+// them, for tests to name them by: "headings" by the reading's JSON keys (temperamento ...
+// saturno, and pareja), "prompts" (nombre, fecha, primera, segunda), "pareja" (the couple's
+// label) and "frase" (the couple's sentence).
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -21,13 +28,20 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/code_page.h"
 #include "console/console.h"
 #include "flow/driver.h"
+#include "flow/entry.h"
 #include "numerology/name_tallies.h"
 #include "numerology/person_record.h"
+#include "pages/analysis_pages.h"
+#include "pages/couple_page.h"
+#include "pages/saturn_page.h"
+#include "pages/statements.h"
 #include "support/golden_screen.h"
 #include "support/scripted_keyboard.h"
 
@@ -92,6 +106,43 @@ void WriteAll(const std::vector<const console::Screen*>& shown, const std::files
   if (!cursors_file.empty()) WriteCursors(shown, cursors_file);
 }
 
+// `text` as a JSON string; the program's texts hold no control character.
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string Object(const std::vector<std::pair<std::string_view, std::string>>& members) {
+  std::string out = "{";
+  for (const auto& [key, value] : members) out += (out.size() > 1 ? ", " : "") + Quoted(key) + ": " + value;
+  return out + "}";
+}
+
+int WriteTexts() {
+  std::vector<std::pair<std::string_view, std::string>> headings;
+  for (const pages::AnalysisPage& page : pages::AnalysisPages())
+    headings.emplace_back(page.key, Quoted(page.heading.utf8()));
+  headings.insert(headings.end(), {{"presentes", Quoted(pages::kPresentHeading.utf8())},
+                                   {"ausentes", Quoted(pages::kAbsentHeading.utf8())},
+                                   {"fracasos", Quoted(pages::kFailuresHeading.utf8())},
+                                   {"saturno", Quoted(pages::kSaturnHeading.utf8())},
+                                   {"pareja", Quoted(pages::kCoupleHeading.utf8())}});
+  const std::string prompts = Object({{"nombre", Quoted(flow::kNamePrompt.utf8())},
+                                      {"fecha", Quoted(flow::kDatePrompt.utf8())},
+                                      {"primera", Quoted(flow::kFirstPersonPrompt.utf8())},
+                                      {"segunda", Quoted(flow::kSecondPersonPrompt.utf8())}});
+  const std::string texts = Object({{"headings", Object(headings)},
+                                    {"prompts", prompts},
+                                    {"pareja", Quoted(pages::kCoupleLabel.utf8())},
+                                    {"frase", Quoted(pages::kCoupleSentence.utf8())}});
+  std::printf("%s\n", texts.c_str());
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 int PlayCouple(const std::filesystem::path& dir, const std::string& first, const std::string& second,
                const std::string& cursors_file) {
   testing_support::ScriptedKeyboard keys;
@@ -110,6 +161,7 @@ int PlayCouple(const std::filesystem::path& dir, const std::string& first, const
 }
 
 int PlayAndWrite(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--texts") return WriteTexts();
   const std::string cursors_file = TakeCursorsOption(argc, argv);
   if (argc == 5 && std::string(argv[2]) == "--pareja")
     return PlayCouple(argv[1], argv[3], argv[4], cursors_file);
