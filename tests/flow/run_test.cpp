@@ -6,6 +6,10 @@
 
 #include "console/failure.h"
 #include "flow/driver.h"
+#include "flow/entry.h"
+#include "pages/analysis_pages.h"
+#include "pages/saturn_page.h"
+#include "pages/statements.h"
 #include "support/golden_screen.h"
 #include "support/page_stage.h"
 #include "support/scripted_keyboard.h"
@@ -40,34 +44,35 @@ std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
   return a;
 }
 
-const std::string kTemperament =
-    "ANALISIS DEL TEMPERAMENTO Y SORPRESAS BUENAS O MALAS EN LA VIDA / NUMERO = ";
-const std::string kDestiny = "ANALISIS DE QUE NOS DEPARA EL DESTINO / NUMERO = ";
-const std::string kFinal = "ACABADO DE ANALISIS DE LA PERSONA / NUMERO = ";
-const std::string kOuter = "LO QUE PARECE ANTE LOS DEMAS / NUMERO = ";
-const std::string kInner = "LO QUE ES EN REALIDAD / NUMERO = ";
+// The caption's start: the heading, as the page has it.
+std::string Headed(const cp437::Text& heading) { return std::string(heading.utf8()) + " / "; }
+
+// The five analysis pages' captions, with their numbers in the order of the run.
+std::vector<std::string> Analysis(const std::array<int, 5>& numbers) {
+  std::vector<std::string> captions;
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    captions.push_back(Headed(pages::AnalysisPages()[i].heading) + "NUMERO = " + std::to_string(numbers[i]));
+  return captions;
+}
 std::string Present(int k, int count) {
-  return "CUALIDADES QUE SE POSEEN / El número " + std::to_string(k) + " aparece " + std::to_string(count) +
-         " veces, lo cual, en su proporción, indica:";
+  return Headed(pages::kPresentHeading) + "El número " + std::to_string(k) + " aparece " +
+         std::to_string(count) + " veces, lo cual, en su proporción, indica:";
 }
 const std::string kMissingList =
-    "CUALIDADES QUE NO SE POSEEN / Los números que no posee son los siguientes: ";
+    Headed(pages::kAbsentHeading) + "Los números que no posee son los siguientes: ";
 std::string Absent(int k) {
-  return "CUALIDADES QUE NO SE POSEEN / El numero " + std::to_string(k) +
+  return Headed(pages::kAbsentHeading) + "El numero " + std::to_string(k) +
          " no aparece, lo cual si apareciera, habría indicado:";
 }
-const std::string kNoFailures =
-    "FRACASOS QUE HA HABIDO O HABRA EN LA VIDA / La aparición del numero 4 en ninguna ocasión, indica que no "
-    "ha habido,";
-const std::string kSaturnJuan = "CUADRADO DE MAGICO SATURNO / 1 ║   ║ 3";
-const std::string kSaturnEmpty = "CUADRADO DE MAGICO SATURNO / ";
+const std::string kNoFailures = Headed(pages::kFailuresHeading) +
+                                "La aparición del numero 4 en ninguna ocasión, indica que no ha habido,";
+const std::string kSaturnJuan = Headed(pages::kSaturnHeading) + "1 ║   ║ 3";
+const std::string kSaturnEmpty = Headed(pages::kSaturnHeading);
 
-const std::vector<std::string> kJuanAnalysis = {kTemperament + "8", kDestiny + "8", kFinal + "7",
-                                                kOuter + "3", kInner + "5"};
+const std::vector<std::string> kJuanAnalysis = Analysis({8, 8, 7, 3, 5});
 const std::vector<std::string> kJuanPresent = {Present(1, 2), Present(3, 1), Present(5, 3),
                                                Present(7, 1), Present(8, 1), Present(9, 1)};
-const std::vector<std::string> kNoLetterAnalysis = {kTemperament + "0", kDestiny + "8", kFinal + "8",
-                                                    kOuter + "0", kInner + "0"};
+const std::vector<std::string> kNoLetterAnalysis = Analysis({0, 8, 8, 0, 0});
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -155,7 +160,9 @@ TEST(RunAnalysis, EveryScreenInOrderAndEveryKeyUsedTwiceOver) {
       EXPECT_EQ(played.status, 0) << where;
       EXPECT_EQ(played.keys_left, 0u) << where;
       EXPECT_TRUE(played.title_shown) << where;
-      EXPECT_EQ(played.name_row, FramedRow("     NOMBRE Y APELLIDOS = " + std::string(c.name))) << where;
+      EXPECT_EQ(played.name_row,
+                FramedRow("     " + std::string(flow::kNamePrompt.utf8()) + std::string(c.name)))
+          << where;
       EXPECT_EQ(played.captions, c.captions) << where;
       // The closing screen, in light grey on black, with the cursor below its box.
       EXPECT_EQ(RowText(played.closing, 1).substr(0, 3), "╔") << where;

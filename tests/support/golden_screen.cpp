@@ -43,13 +43,14 @@ std::string SideBySide(const console::Screen& screen, const Rows& expected, cons
   return ::testing::AssertionFailure() << SideBySide(screen, expected, cursor);
 }
 
-std::string GoldenPath(Golden golden) {
-  return std::string(VIDORAZO_GOLDENS) + "/" + std::string(golden.name) + ".txt";
+std::string GoldenPath(std::string_view folder, Golden golden) {
+  return std::string(folder) + "/" + std::string(golden.name) + ".txt";
 }
 
-bool WritingGoldens() {
-  const char* write = std::getenv("VIDORAZO_WRITE_GOLDENS");
-  return write != nullptr && *write != '\0';
+// The folder goldens are written into; empty when they are read.
+std::string_view WritingInto() {
+  const char* folder = std::getenv("VIDORAZO_WRITE_GOLDENS");
+  return folder != nullptr ? folder : "";
 }
 
 ::testing::AssertionResult WriteGolden(const console::Screen& screen, const std::string& path) {
@@ -75,8 +76,9 @@ bool ReadGolden(const std::string& path, Cursor& cursor, std::vector<std::string
 }  // namespace
 
 ::testing::AssertionResult ScreenIs(const console::Screen& screen, Golden golden) {
-  const std::string path = GoldenPath(golden);
-  if (WritingGoldens()) return WriteGolden(screen, path);
+  if (const std::string_view folder = WritingInto(); !folder.empty())
+    return WriteGolden(screen, GoldenPath(folder, golden));
+  const std::string path = GoldenPath(VIDORAZO_GOLDENS, golden);
   Cursor cursor{};
   std::vector<std::string> lines;
   if (!ReadGolden(path, cursor, lines))

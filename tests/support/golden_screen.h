@@ -32,8 +32,8 @@ struct Golden {
   std::string_view name;
 };
 
-// Compares the rows and the cursor with the golden. With VIDORAZO_WRITE_GOLDENS set in the
-// environment it writes the golden from the screen instead, and passes.
+// Compares the rows and the cursor with the golden. With VIDORAZO_WRITE_GOLDENS naming a folder
+// in the environment, it writes the golden there from the screen instead, and passes.
 ::testing::AssertionResult ScreenIs(const console::Screen& screen, Golden golden);
 
 // Every cell of the screen has `colour`.

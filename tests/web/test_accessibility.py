@@ -7,6 +7,9 @@ as the model has them are on offer, and once asked for are there when the run wa
 (no later), on every screen of a whole run; the words of each new screen are said in full in a
 live region, even where they repeat the page before; at the end, the "Otra persona" button."""
 
+import json
+import subprocess
+
 import browser
 from browser import Browser, Site, expect
 
@@ -103,6 +106,7 @@ TITLE_WORDS = [
 
 def test(site_dir, run_screens, work):
     screens = browser.expected_screens(run_screens, work)
+    headings = json.loads(subprocess.run([run_screens, "--texts"], stdout=subprocess.PIPE, check=True).stdout)["headings"]
     with Site(site_dir) as site, Browser(work) as page:
         expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
         nodes = tree(page)
@@ -128,31 +132,34 @@ def test(site_dir, run_screens, work):
         page.send("25/12/1960\n")
         check_rows(page, screens[3], "first result page")
         said = page.js("return document.getElementById('spoken').textContent")
-        expect("ANALISIS DEL TEMPERAMENTO" in said and "NUMERO = 8" in said,
+        expect(headings["temperamento"] in said and "NUMERO = 8" in said,
                "the live region says %r for the first page" % said)
         first_text = said.split("\n")[2]
         # The destiny page's number, and so its text, are the temperament's: it says them again.
         page.send(" ")
         said = page.js("return document.getElementById('spoken').textContent").split("\n")
-        expect(said == ["ANALISIS DE QUE NOS DEPARA EL DESTINO", "NUMERO = 8", first_text],
+        expect(said == [headings["destino"], "NUMERO = 8", first_text],
                "the live region says %r for the destiny page" % said)
 
         question = browser.question_screen(screens)
         state = "waiting"
+        saturn_seen = False
         for index in range(4, len(screens) - 1):
             check_rows(page, screens[index], "screen %d" % (index + 1))
-            if "CUADRADO DE MAGICO SATURNO" in screens[index][2]:
+            if headings["saturno"] in screens[index][2]:
+                saturn_seen = True
                 said = page.js("return document.getElementById('spoken').textContent").split("\n")
                 expect(["1, vacía, 3", "vacía, 5, vacía", "7, 8, 9"] == said[1:4],
                        "the live region says %r for the Saturn square, not its grid row by row" % said)
                 words = console_words(page)
-                expect(words[:2] == [("heading", "CUADRADO DE MAGICO SATURNO"),
+                expect(words[:2] == [("heading", headings["saturno"]),
                                      ("table", [["1", "", "3"], ["", "5", ""], ["7", "8", "9"]])]
                        and len(words) == 3 and words[2][0] == "paragraph"
                        and words[2][1].startswith("El Cuadrado de Saturno indica los números que poseemos y los que no"
                                                   " poseemos. Un matrimonio perfecto"),
                        "the console's words for the Saturn square are %s" % words)
             state = page.send("S" if index == question else " ")
+        expect(saturn_seen, "no screen of the run had the heading %r" % headings["saturno"])
         expect(state == "ended", "the run did not end (state %s)" % state)
         check_rows(page, screens[-1], "closing screen")
         expect(("button", "Otra persona", None) in tree(page), "no \"Otra persona\" button in the tree")
