@@ -1,6 +1,7 @@
 // Running out of memory, at start and later, reported with no allocation and no abort.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace app {
@@ -14,5 +15,10 @@ inline constexpr std::string_view kOutOfMemoryLine = "Runtime error 101 no queda
 // failed allocation ends the program in std::terminate. So nothing that may throw is begun
 // unless as much memory as that store takes, and more, is free now.
 bool RoomToStart();
+
+// What RoomToStart asks for: above the runtime's store for exceptions (some 72 KiB with 64-bit
+// libstdc++), so that the store was made if this much is free; large enough for malloc to map it
+// alone, with no heap padding asked besides.
+inline constexpr std::size_t kRoomToStart = std::size_t{128} * 1024;
 
 }  // namespace app
