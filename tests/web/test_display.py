@@ -117,6 +117,11 @@ def cursor_seen(page, frames, until_both):
         raise TestFailure("the cursor did not blink within %d s" % browser.PATIENCE_S) from None
 
 
+def next_frame(page):
+    """Returns once the browser has drawn a frame after this call: what was shown is drawn."""
+    page.js_async("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+
+
 def test(site_dir, run_screens, work, engine):
     screens = browser.expected_screens(run_screens, work)
     with Site(site_dir) as site:
@@ -148,6 +153,15 @@ def test(site_dir, run_screens, work, engine):
             page.send("x")
             # Three of the cursor's blinks at 60 frames a second.
             expect(cursor_seen(page, 45, False) == ["lit"], "the cursor is not steady with reduced motion")
+            # The Enter in a frame of its own: it changes no cell of the name's row, which must be
+            # drawn again all the same, since the cursor, steady here, has left it.
+            page.send("JUAN PEREZ")
+            next_frame(page)
+            page.send("\n")
+            next_frame(page)
+            check_screen(page, screens[2], "date prompt, the Enter in a frame of its own")
+            check_cells(canvas_image(page), page.js("return window.vidorazo.rows()"),
+                        page.js("return window.vidorazo.cursor()"), "date prompt, the Enter in a frame of its own")
             expect(page.errors() == [], "the console has errors: %s" % page.errors())
 
 
