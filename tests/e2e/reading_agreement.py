@@ -36,6 +36,7 @@ INPUTS = [
 
 BOX = "║╔╗╚╝═╠╣╦╩╬"
 GRID_ROWS = range(6, 13)
+TEXTS = {}  # run_screens --texts: the program's headings and prompts
 SATURN_CELLS = [(14 + 4 * (k % 3), 7 + 2 * (k // 3)) for k in range(9)]  # (column, row) of 1 to 9
 
 
@@ -80,7 +81,7 @@ class Page:
 
     def words(self, with_heading):
         rows = [self.row(n) for n in range(2, 25)]
-        if self.heading().startswith("CUADRADO"):
+        if self.heading() == TEXTS["headings"]["saturno"]:
             rows = [r for n, r in enumerate(rows, 2) if n not in GRID_ROWS]
         if self.row(10).lstrip().startswith("¿Quiere ver"):
             rows[10 - 2] = ""  # the question is the run's, not the reading's
@@ -157,8 +158,8 @@ def check(vidorazo, run_screens, name, date):
     # The plain text: the name and date lines, then the words of the result screens in order
     # (a heading that the screens repeat page after page comes once), the grid apart.
     lines = text.split("\n")
-    expect("texto, nombre", lines[0], ("NOMBRE Y APELLIDOS = " + name[:50]).rstrip())
-    expect("texto, fecha", lines[1], ("FECHA DE NACIMIENTO dd/mm/aaaa = " + stored_date(date).split("\r")[0]).rstrip())
+    expect("texto, nombre", lines[0], (TEXTS["prompts"]["nombre"] + name[:50]).rstrip())
+    expect("texto, fecha", lines[1], (TEXTS["prompts"]["fecha"] + stored_date(date).split("\r")[0]).rstrip())
     grid = [line for line in lines if re.fullmatch(r" +[-1-9] [-1-9] [-1-9]", line)]
     expect("texto, cuadrado", [line.split() for line in grid],
            [[str(c) if c else "-" for c in cells[r:r + 3]] for r in (0, 3, 6)])
@@ -180,6 +181,7 @@ def main(argv):
     if len(argv) != 3:
         print(__doc__)
         return 2
+    TEXTS.update(json.loads(subprocess.run([argv[2], "--texts"], stdout=subprocess.PIPE, check=True).stdout))
     failed = False
     for name, date in INPUTS:
         problems = check(argv[1], argv[2], name, date)

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "flow/driver.h"
+#include "flow/entry.h"
+#include "pages/couple_page.h"
 #include "support/golden_screen.h"
 #include "support/page_stage.h"
 #include "support/scripted_keyboard.h"
@@ -50,9 +52,11 @@ TEST(RunCouple, TitleTwoNamesThePageAndTheClosing) {
     // At the second name's Enter: both names over the introduction screen, which stays.
     const console::Screen& entry = waits[waits.size() - 2];
     EXPECT_NE(RowText(entry, 5).find("V I D O R A Z O"), std::string::npos);
-    EXPECT_EQ(RowText(entry, 15).rfind("║    PRIMERA PERSONA = " + c.first.substr(0, 5), 0), 0u);
-    EXPECT_EQ(RowText(entry, 19), FramedRow("     SEGUNDA PERSONA = TOMAS DOMINGO"));
-    EXPECT_EQ(RowText(waits.back(), 3).find("║ ║  CUADRADO DE LA PAREJA  ║"), 0u);
+    const std::string first_prompt(flow::kFirstPersonPrompt.utf8());
+    const std::string second_prompt(flow::kSecondPersonPrompt.utf8());
+    EXPECT_EQ(RowText(entry, 15).rfind("║    " + first_prompt + c.first.substr(0, 5), 0), 0u);
+    EXPECT_EQ(RowText(entry, 19), FramedRow("     " + second_prompt + "TOMAS DOMINGO"));
+    EXPECT_EQ(RowText(waits.back(), 3).find("║ ║  " + std::string(pages::kCoupleHeading.utf8()) + "  ║"), 0u);
     EXPECT_TRUE(testing_support::AllCellsColoured(console.screen(), console::MakeColour(7, 0)));
     EXPECT_EQ(RowText(console.screen(), 1).substr(0, 3), "╔");
     EXPECT_EQ(console.screen().cursor_row(), 13);

@@ -12,6 +12,11 @@ namespace {
 using testing_support::RowText;
 using testing_support::ScriptedKeyboard;
 
+// A row of the entry: its prompt from column 6, then what was typed.
+std::string Prompted(const cp437::Text& prompt, const std::string& typed) {
+  return "     " + std::string(prompt.utf8()) + typed;
+}
+
 std::string Bytes(const auto& field, int from, int to) {
   std::string s;
   for (int i = from; i <= to; ++i) s += static_cast<char>(field[i]);
@@ -100,8 +105,8 @@ TEST(Entry, PromptsAndEchoAtTheirPlaces) {
   numerology::ResetPerson(person);
   pages::Run run{con, person};
   flow::AskNameAndDate(run);
-  EXPECT_EQ(RowText(con.screen(), 15), "     NOMBRE Y APELLIDOS = JUAN PEREZ");
-  EXPECT_EQ(RowText(con.screen(), 19), "     FECHA DE NACIMIENTO dd/mm/aaaa = 25/12/1960");
+  EXPECT_EQ(RowText(con.screen(), 15), Prompted(flow::kNamePrompt, "JUAN PEREZ"));
+  EXPECT_EQ(RowText(con.screen(), 19), Prompted(flow::kDatePrompt, "25/12/1960"));
   EXPECT_EQ(con.screen().cursor_column(), 1);
   EXPECT_EQ(con.screen().cursor_row(), 20);
 }
@@ -114,9 +119,9 @@ TEST(Entry, LongNameWrapsOntoTheNextRowAndTheDatePromptStaysPut) {
   numerology::ResetPerson(person);
   pages::Run run{con, person};
   flow::AskNameAndDate(run);
-  EXPECT_EQ(RowText(con.screen(), 15), "     NOMBRE Y APELLIDOS = " + std::string(54, 'A'));
+  EXPECT_EQ(RowText(con.screen(), 15), Prompted(flow::kNamePrompt, std::string(54, 'A')));
   EXPECT_EQ(RowText(con.screen(), 16), std::string(6, 'A'));
-  EXPECT_EQ(RowText(con.screen(), 19), "     FECHA DE NACIMIENTO dd/mm/aaaa = 25/12/1960");
+  EXPECT_EQ(RowText(con.screen(), 19), Prompted(flow::kDatePrompt, "25/12/1960"));
 }
 
 }  // namespace
