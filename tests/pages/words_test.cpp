@@ -149,7 +149,7 @@ TEST(Words, EveryScreenOfARunSaysItsWordsAndWhatItWaitsFor) {
 TEST(Words, TheCouplesPromptsAndItsThreeSquares) {
   TellingKeyboard keys;
   keys.Type(" ").Type("JUAN PEREZ").Enter().Type("ANA").Enter().Type(" ");
-  pages::Couple couple{};
+  numerology::Couple couple{};
   EXPECT_EQ(flow::RunCouple(keys.console, couple), 0);
   EXPECT_EQ(keys.console.run(), console::RunKind::kCouple);
   const std::vector<Told>& told = keys.told;
