@@ -91,16 +91,16 @@ std::string WordsJson(const console::Words& words) {
 }
 
 std::string ToldJson(const console::Words& words, const console::Wait& wait, console::RunKind run) {
-  std::string out = "{\"screen\":";
+  std::string out = R"({"screen":)";
   Number(words.screen(), out);
-  out += run == console::RunKind::kCouple ? ",\"run\":\"couple\"" : ",\"run\":\"one\"";
-  out += ",\"wait\":{\"kind\":\"";
+  out += run == console::RunKind::kCouple ? R"(,"run":"couple")" : R"(,"run":"one")";
+  out += R"(,"wait":{"kind":")";
   out += KindName(wait.kind);
   out += '"';
   if (wait.kind == console::Wait::Kind::kLine) {
-    out += ",\"field\":\"";
+    out += R"(,"field":")";
     out += FieldName(wait.field);
-    out += "\",\"prompt\":";
+    out += R"(","prompt":)";
     Quote(wait.prompt, out);
     out += ",\"at\":[";
     Number(wait.column, out);

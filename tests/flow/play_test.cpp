@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "flow/driver.h"
 #include "support/scripted_keyboard.h"
@@ -19,26 +20,26 @@ using console::Ending;
 TEST(PlayRun, SaysHowTheRunCameOutAndLetsNothingPast) {
   using Open = std::function<std::unique_ptr<console::Backend>()>;
   const struct {
-    const char* what;
+    std::string_view what;
     Open open;
     std::string failure;
-    std::optional<Ending> ended;
     int status;
+    std::optional<Ending> ended;
   } cases[] = {
       {"a keyboard that goes after the title",
        [] { return std::make_unique<testing_support::ScriptedKeyboard>(); }, "al leer el teclado",
-       std::nullopt, ConsoleFailure::kReadFailed},
+       ConsoleFailure::kReadFailed, std::nullopt},
       {"no console", []() -> std::unique_ptr<console::Backend> { throw ConsoleFailure(101, "al escribir"); },
-       "al escribir", std::nullopt, 101},
+       "al escribir", 101, std::nullopt},
       {"ended from outside",
        []() -> std::unique_ptr<console::Backend> {
          throw console::RunEnded(Ending{Ending::Cause::kEndAsked, 15});
        },
-       "", Ending{Ending::Cause::kEndAsked, 15}, 0},
+       "", 0, Ending{Ending::Cause::kEndAsked, 15}},
       {"out of memory", []() -> std::unique_ptr<console::Backend> { throw std::bad_alloc(); },
-       "al mostrar la pantalla: no queda memoria", std::nullopt, 101},
+       "al mostrar la pantalla: no queda memoria", 101, std::nullopt},
       {"anything else", []() -> std::unique_ptr<console::Backend> { throw std::logic_error("x"); },
-       "al mostrar la pantalla: fallo interno", std::nullopt, 101},
+       "al mostrar la pantalla: fallo interno", 101, std::nullopt},
   };
   for (const auto& c : cases) {
     const flow::Outcome outcome =
