@@ -272,6 +272,12 @@ make_dumps() {
   shift
   "$RUN_SCREENS" "$dir" "$@" >/dev/null || fail "run_screens $* failed"
 }
+# prompt KEY: the program's prompt of that name (nombre, fecha, primera, segunda), as run_screens
+# --texts gives it, so that a test names no prompt of its own.
+prompt() {
+  [ -n "$RUN_SCREENS" ] || fail "this test needs the run_screens tool as its second argument"
+  "$RUN_SCREENS" --texts | python3 -c 'import json, sys; print(json.load(sys.stdin)["prompts"][sys.argv[1]], end="")' "$1"
+}
 dump_count() { find "$1" -name '[0-9][0-9].txt' | wc -l; }
 dump() { printf '%s/%02d.txt' "$1" "$2"; }
 # The number of the dump that asks whether to show the missing numbers.

@@ -76,12 +76,14 @@ send BSpace
 type_text '#'
 line=$(printf 'Ñé%.0s' {1..63})
 line=${line:0:125}#
-long_line_shown() { [ "$(row 15)$(row 16)" = "║    NOMBRE Y APELLIDOS = ${line:0:54}${line:54}      ║" ]; }
+name_prompt=$(prompt nombre)
+long_line_shown() { [ "$(row 15)$(row 16)" = "║    $name_prompt${line:0:54}${line:54}      ║" ]; }
 poll long_line_shown ||
   fail "rows 15 and 16 after the long paste:"$'\n'"$(row 15)"$'\n'"$(row 16)"
 [ "$(cursor)" = 73,16 ] || fail "cursor at $(cursor) after 126 characters, expected 73,16"
 send Enter
-wait_for "FECHA DE NACIMIENTO dd/mm/aaaa ="
+date_prompt=$(prompt fecha)
+wait_for "${date_prompt% }"
 [ "$(cursor)" = 39,19 ] || fail "cursor at $(cursor) at the date prompt, expected 39,19"
 
 step "pastes at the title screen and at a page pass nothing"

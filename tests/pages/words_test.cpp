@@ -6,14 +6,18 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console.h"
 #include "console/failure.h"
 #include "console/word_wrap.h"
 #include "flow/driver.h"
+#include "flow/entry.h"
+#include "pages/analysis_pages.h"
 #include "pages/couple_page.h"
 #include "pages/saturn_page.h"
+#include "pages/statements.h"
 #include "support/scripted_keyboard.h"
 
 namespace console {
@@ -40,6 +44,14 @@ using Kind = WordBlock::Kind;
 WordBlock H(std::string text) { return {Kind::kHeading, std::move(text), 0, {}}; }
 WordBlock P(std::string text) { return {Kind::kParagraph, std::move(text), 0, {}}; }
 WordBlock T(std::vector<std::string> cells) { return {Kind::kTable, "", 3, std::move(cells)}; }
+
+// A prompt as a block says it before anything is typed: without its trailing blank.
+std::string Bare(const cp437::Text& prompt) {
+  const std::string_view text = prompt.utf8();
+  return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
+}
+// Where a prompt written from column 6 leaves its line's echo.
+int EchoAt(const cp437::Text& prompt) { return 6 + prompt.columns(); }
 
 // What the console tells at each wait of a scripted run, and at its last frame.
 struct Told {
@@ -101,23 +113,24 @@ TEST(Words, EveryScreenOfARunSaysItsWordsAndWhatItWaitsFor) {
 
   // At the name's first key and its last (Enter), then at the date's first key.
   const Told& name = told[1];
-  EXPECT_EQ(name.wait, (Wait{Wait::Kind::kLine, Wait::Field::kName, "NOMBRE Y APELLIDOS = ", 27, 15}));
+  EXPECT_EQ(name.wait, (Wait{Wait::Kind::kLine, Wait::Field::kName, flow::kNamePrompt.utf8(),
+                             EchoAt(flow::kNamePrompt), 15}));
   EXPECT_EQ(name.words, (std::vector<WordBlock>{H("V I D O R A Z O"), P("Autor: Equipo Vidorazo, 2026."),
-                                                P("NOMBRE Y APELLIDOS =")}));
+                                                P(Bare(flow::kNamePrompt))}));
   EXPECT_EQ(told[11].words, name.words) << "what is typed is told once its line is done";
   const Told& date = told[12];
-  EXPECT_EQ(date.wait,
-            (Wait{Wait::Kind::kLine, Wait::Field::kDate, "FECHA DE NACIMIENTO dd/mm/aaaa = ", 39, 19}));
+  EXPECT_EQ(date.wait, (Wait{Wait::Kind::kLine, Wait::Field::kDate, flow::kDatePrompt.utf8(),
+                             EchoAt(flow::kDatePrompt), 19}));
   EXPECT_EQ(date.screen, name.screen);
   EXPECT_EQ(date.words, (std::vector<WordBlock>{H("V I D O R A Z O"), P("Autor: Equipo Vidorazo, 2026."),
-                                                P("NOMBRE Y APELLIDOS = JUAN PEREZ"),
-                                                P("FECHA DE NACIMIENTO dd/mm/aaaa =")}));
+                                                P(std::string(flow::kNamePrompt.utf8()) + "JUAN PEREZ"),
+                                                P(Bare(flow::kDatePrompt))}));
 
   const std::size_t first_page = 1 + 11 + 11;
   const Told& temperament = told[first_page];
   const Told& destiny = told[first_page + 1];
   ASSERT_EQ(destiny.words.size(), 3u);
-  EXPECT_EQ(destiny.words[0], H("ANALISIS DE QUE NOS DEPARA EL DESTINO"));
+  EXPECT_EQ(destiny.words[0], H(std::string(pages::AnalysisPages()[1].heading.utf8())));
   EXPECT_EQ(destiny.words[1], P("NUMERO = 8"));
   EXPECT_EQ(destiny.words[2], temperament.words[2]);
   EXPECT_NE(destiny.screen, temperament.screen);
@@ -129,7 +142,7 @@ TEST(Words, EveryScreenOfARunSaysItsWordsAndWhatItWaitsFor) {
   ASSERT_EQ(answers.size(), 1u);
   const Told& question = told[answers[0]];
   EXPECT_EQ(question.words, (std::vector<WordBlock>{
-                                H("CUALIDADES QUE NO SE POSEEN"),
+                                H(std::string(pages::kAbsentHeading.utf8())),
                                 P("Los números que no posee son los siguientes: 2 4 6"),
                                 P("¿Quiere ver las cualidades que cada uno de esos números representa? S/N"),
                             }));
@@ -154,11 +167,12 @@ TEST(Words, TheCouplesPromptsAndItsThreeSquares) {
   EXPECT_EQ(keys.console.run(), console::RunKind::kCouple);
   const std::vector<Told>& told = keys.told;
   ASSERT_EQ(told.size(), 1u + 11 + 4 + 1 + 1);
-  EXPECT_EQ(told[1].wait, (Wait{Wait::Kind::kLine, Wait::Field::kFirstPerson, "PRIMERA PERSONA = ", 24, 15}));
-  EXPECT_EQ(told[12].wait,
-            (Wait{Wait::Kind::kLine, Wait::Field::kSecondPerson, "SEGUNDA PERSONA = ", 24, 19}));
-  EXPECT_EQ(told[12].words.back(), P("SEGUNDA PERSONA ="));
-  EXPECT_EQ(told[12].words[2], P("PRIMERA PERSONA = JUAN PEREZ"));
+  EXPECT_EQ(told[1].wait, (Wait{Wait::Kind::kLine, Wait::Field::kFirstPerson, flow::kFirstPersonPrompt.utf8(),
+                                EchoAt(flow::kFirstPersonPrompt), 15}));
+  EXPECT_EQ(told[12].wait, (Wait{Wait::Kind::kLine, Wait::Field::kSecondPerson,
+                                 flow::kSecondPersonPrompt.utf8(), EchoAt(flow::kSecondPersonPrompt), 19}));
+  EXPECT_EQ(told[12].words.back(), P(Bare(flow::kSecondPersonPrompt)));
+  EXPECT_EQ(told[12].words[2], P(std::string(flow::kFirstPersonPrompt.utf8()) + "JUAN PEREZ"));
   const Told& page = told[16];
   EXPECT_EQ(page.wait.kind, Wait::Kind::kKey);
   EXPECT_EQ(page.words,
@@ -168,7 +182,7 @@ TEST(Words, TheCouplesPromptsAndItsThreeSquares) {
                 T({"1", "", "3", "", "5", "", "7", "8", "9"}),
                 P("ANA"),
                 T({"1", "", "", "", "5", "", "", "", ""}),
-                P("LA PAREJA"),
+                P(std::string(pages::kCoupleLabel.utf8())),
                 T({"1", "", "3", "", "5", "", "7", "8", "9"}),
                 P("Los números que no tiene ninguno de los dos: 2 4 6"),
                 P("Juntos no completan el cuadrado."),

@@ -13,6 +13,7 @@ failure where VIDORAZO_WEB_REQUIRED=1.
 """
 import inspect
 import io
+import json
 import os
 import shutil
 import subprocess
@@ -115,6 +116,11 @@ def arguments():
     if not os.path.isfile(os.path.join(site, "index.html")):
         sys.exit("no site in %s" % site)
     return site, run_screens, sys.argv[3] if len(sys.argv) == 4 else ENGINES[0]
+
+
+def program_texts(run_screens):
+    """The program's headings, prompts and the couple's texts, as run_screens --texts gives them."""
+    return json.loads(subprocess.run([run_screens, "--texts"], stdout=subprocess.PIPE, check=True).stdout)
 
 
 def expected_screens(run_screens, work, name="JUAN PEREZ", date="25/12/1960", answer="S"):

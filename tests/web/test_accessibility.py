@@ -7,9 +7,6 @@ as the model has them are on offer, and once asked for are there when the run wa
 (no later), on every screen of a whole run; the words of each new screen are said in full in a
 live region, even where they repeat the page before; at the end, the "Otra persona" button."""
 
-import json
-import subprocess
-
 import browser
 from browser import Browser, Site, expect
 
@@ -106,7 +103,7 @@ TITLE_WORDS = [
 
 def test(site_dir, run_screens, work):
     screens = browser.expected_screens(run_screens, work)
-    headings = json.loads(subprocess.run([run_screens, "--texts"], stdout=subprocess.PIPE, check=True).stdout)["headings"]
+    headings = browser.program_texts(run_screens)["headings"]
     with Site(site_dir) as site, Browser(work) as page:
         expect(page.open(site.url) == "waiting", "the page did not start: %s" % page.message())
         nodes = tree(page)

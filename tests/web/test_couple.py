@@ -62,7 +62,7 @@ def check_prompt(page, screen, shown, label):
     check_screen(page, screen, "%s, after a tap" % label)
 
 
-def check_phone(site, work, juan, screens):
+def check_phone(site, work, juan, screens, prompts):
     with Browser(work, 412, 823, mobile=True) as page:
         expect(page.open(site.url) == "waiting", "phone: the page did not start: %s" % page.message())
         play(page, juan, FIRST, "25/12/1960", "S")
@@ -72,9 +72,9 @@ def check_phone(site, work, juan, screens):
         expect(look(page, "keys")["inputmode"] == "none", "phone: the couple's title asks for the keyboard")
         tap(page, "console")
         typed = screens[1][:14] + [screens[2][14]] + screens[1][15:]
-        check_prompt(page, typed, "PRIMERA PERSONA = " + FIRST, "phone: the first name's prompt")
+        check_prompt(page, typed, prompts["primera"] + FIRST, "phone: the first name's prompt")
         page.send("\n")
-        check_prompt(page, screens[2], "SEGUNDA PERSONA =", "phone: the second name's prompt")
+        check_prompt(page, screens[2], prompts["segunda"].rstrip(), "phone: the second name's prompt")
         page.send("tomas")
         expect(look(page, "uncounted")["shown"], "phone: no sign that the lower-case letters count for nothing")
         page.send("\b" * 5 + SECOND + "\n")
@@ -97,6 +97,7 @@ def check_phone(site, work, juan, screens):
 def test(site_dir, run_screens, work, engine):
     juan = browser.expected_screens(run_screens, work)
     screens = couple_screens(run_screens, work)
+    texts = browser.program_texts(run_screens)
     with Site(site_dir) as site, Browser(work, engine=engine) as page:
         # The save button is pressed as test_ending presses it, its clicks recorded.
         page.on_new_document(CLICKS_SCRIPT)
@@ -120,7 +121,7 @@ def test(site_dir, run_screens, work, engine):
             page.js("document.getElementById('cells').open = true")
             expect(listed_rows(page) == screens[3], "the accessibility tree's rows are not the couple's page")
         words = page.js("return document.getElementById('words').textContent")
-        expect("CUADRADO DE LA PAREJA" in words and "Juntos completan el cuadrado." in words,
+        expect(texts["headings"]["pareja"] in words and "Juntos completan el cuadrado." in words,
                "the words below the console are not the page's: %r" % words)
         state = page.send(" ")
         expect(state == "ended", "the couple's run did not end at the closing notice (state %s)" % state)
@@ -133,7 +134,7 @@ def test(site_dir, run_screens, work, engine):
         expect(page.shown("couple"), "no couple's button after a couple's run")
         expect(page.errors() == [], "the console has errors: %s" % page.errors())
         if engine == "chromium":
-            check_phone(site, work, juan, screens)
+            check_phone(site, work, juan, screens, texts["prompts"])
 
 
 if __name__ == "__main__":

@@ -95,7 +95,7 @@ def check_readable(m, words, label):
            "%s: %r is not in readable type in view (%s)" % (label, words, m))
 
 
-def check_keyboard_up(site, work):
+def check_keyboard_up(site, work, prompts):
     for width, height, left in KEYBOARD_UP:
         label = "%dx%d with the keyboard up" % (width, height)
         with Browser(work, width, height, mobile=True) as page:
@@ -103,10 +103,10 @@ def check_keyboard_up(site, work):
             page.send("x")
             resize(page, width, left)
             page.send("JUAN PE")
-            check_readable(look(page, "entry"), "NOMBRE Y APELLIDOS = JUAN PE", label)
+            check_readable(look(page, "entry"), prompts["nombre"] + "JUAN PE", label)
             page.send("REZ\n")
             page.send("25/12")
-            check_readable(look(page, "entry"), "FECHA DE NACIMIENTO dd/mm/aaaa = 25/12", label)
+            check_readable(look(page, "entry"), prompts["fecha"] + "25/12", label)
 
 
 def check_bar_shown(site, work, title):
@@ -142,7 +142,7 @@ def test(site_dir, run_screens, work):
     with Site(site_dir) as site:
         for answer in ("S", "N"):
             check_taps(site, work, browser.expected_screens(run_screens, work, answer=answer), answer)
-        check_keyboard_up(site, work)
+        check_keyboard_up(site, work, browser.program_texts(run_screens)["prompts"])
         check_bar_shown(site, work, browser.expected_screens(run_screens, work)[0])
         check_uncounted(site, work, browser.expected_screens(run_screens, work, name="JUAN perez"))
 
