@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <span>
 
 namespace console {
 
@@ -51,7 +52,7 @@ void Console::FillStream() {
   Tell();
   const std::size_t length = ReadEditedLine(screen_, backend_, line, ahead_length_);
   ahead_length_ = 0;
-  words_.Typed(wait_.column, wait_.row, {line.begin(), line.begin() + static_cast<std::ptrdiff_t>(length)});
+  words_.Typed(wait_.column, wait_.row, std::span(line).first(length));
   wait_ = Wait{};
   std::copy_n(line.begin(), length, stream_.begin());
   stream_[length] = '\r';

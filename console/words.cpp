@@ -1,38 +1,42 @@
 #include "console/words.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "console/code_page.h"
-#include "console/screen.h"
 #include "console/word_wrap.h"
 
 namespace console {
 
 void Words::Clear() {
-  collected_.clear();
-  open_ = -1;
+  count_ = 0;
+  open_ = kNone;
+  written_.fill({});
   ++screen_;
 }
 
 void Words::Begin(WordBlock::Kind kind, int columns) {
-  collected_.push_back(Collected{kind, columns, false, Area{}, kind == WordBlock::Kind::kTable ? 0 : 1, {}});
-  open_ = static_cast<int>(collected_.size()) - 1;
+  if (count_ == kMaxBlocks) {
+    open_ = kMaxBlocks;
+    return;
+  }
+  blocks_[static_cast<std::size_t>(count_)] = {
+      kind, columns, kind == WordBlock::Kind::kTable ? 0 : 1, false, {}};
+  open_ = count_++;
 }
 
 void Words::NextCell() {
-  if (open_ >= 0) ++collected_[static_cast<std::size_t>(open_)].parts;
+  if (open_ == kNone || open_ == kMaxBlocks) return;
+  int& parts = blocks_[static_cast<std::size_t>(open_)].parts;
+  parts = std::min(parts + 1, kMaxParts);
 }
-
-void Words::End() { open_ = -1; }
 
 void Words::Claim(WordBlock::Kind kind, Area area) {
-  collected_.push_back(Collected{kind, 0, true, area, 1, {}});
+  if (count_ < kMaxBlocks) blocks_[static_cast<std::size_t>(count_++)] = {kind, 0, 1, true, area};
 }
 
-void Words::Typed(int column, int row, const std::vector<std::uint8_t>& bytes) {
-  if (open_ < 0) return;
+void Words::Typed(int column, int row, std::span<const std::uint8_t> bytes) {
+  if (open_ == kNone) return;
   for (std::uint8_t ch : bytes) {
     Put(column, row, ch);
     if (++column > Screen::kColumns) {
@@ -44,61 +48,54 @@ void Words::Typed(int column, int row, const std::vector<std::uint8_t>& bytes) {
 
 void Words::Put(int column, int row, std::uint8_t ch) {
   if (column < 1 || column > Screen::kColumns || row < 1 || row > Screen::kRows) return;
-  const auto at = static_cast<std::uint16_t>((row - 1) * Screen::kColumns + column - 1);
-  if (open_ >= 0) {
-    Collected& block = collected_[static_cast<std::size_t>(open_)];
-    block.written.push_back({at, static_cast<std::uint8_t>(std::max(block.parts - 1, 0)), ch});
+  Written& cell = written_[static_cast<std::size_t>((row - 1) * Screen::kColumns + column - 1)];
+  if (open_ == kMaxBlocks) return;
+  if (open_ != kNone) {
+    const int part = std::max(blocks_[static_cast<std::size_t>(open_)].parts - 1, 0);
+    cell = {static_cast<std::uint8_t>(open_ + 1), static_cast<std::uint8_t>(part), ch};
     return;
   }
-  for (Collected& block : collected_)
-    if (block.claimed && block.area.holds(column, row)) block.written.push_back({at, 0, ch});
-}
-
-namespace {
-
-using Cells = std::array<std::uint8_t, static_cast<std::size_t>(Screen::kColumns) * Screen::kRows>;
-
-// The cells written (0: none) as lines, a row each, from a row's first written cell to its last.
-std::string Lines(const Cells& cells) {
-  std::string lines;
-  for (std::size_t row = 0; row < Screen::kRows; ++row) {
-    const std::uint8_t* first = cells.data() + row * Screen::kColumns;
-    const std::uint8_t* last = first + Screen::kColumns;
-    while (first != last && *first == 0) ++first;
-    while (last != first && *(last - 1) == 0) --last;
-    if (first == last) continue;
-    for (; first != last; ++first) cp437::AppendUtf8(*first == 0 ? ' ' : *first, lines);
-    lines += '\n';
-  }
-  return lines;
-}
-
-}  // namespace
-
-WordBlock Words::Composed(const Collected& collected) {
-  WordBlock block{collected.kind, "", collected.columns, {}};
-  for (int part = 0; part < collected.parts; ++part) {
-    // In reading order; the last write to a cell is what it shows.
-    Cells cells{};
-    for (const Written& w : collected.written)
-      if (w.part == part) cells[w.at] = w.ch;
-    std::string words = Unwrapped(Lines(cells));
-    if (collected.kind == WordBlock::Kind::kTable) {
-      block.cells.push_back(std::move(words));
-    } else {
-      block.text = std::move(words);
+  for (int i = 0; i < count_; ++i) {
+    const Block& block = blocks_[static_cast<std::size_t>(i)];
+    if (block.claimed && block.area.holds(column, row)) {
+      cell = {static_cast<std::uint8_t>(i + 1), 0, ch};
+      return;
     }
   }
-  return block;
+}
+
+void Words::AppendText(int block, int part, std::string& out) const {
+  // The part's cells as lines, a row each, from a row's first written cell to its last.
+  const auto holds = [&](const Written& w) { return w.block == block + 1 && w.part == part && w.ch != 0; };
+  std::string lines;
+  for (std::size_t row = 0; row < Screen::kRows; ++row) {
+    const Written* first = written_.data() + row * Screen::kColumns;
+    const Written* last = first + Screen::kColumns;
+    while (first != last && !holds(*first)) ++first;
+    while (last != first && !holds(*(last - 1))) --last;
+    if (first == last) continue;
+    for (; first != last; ++first) cp437::AppendUtf8(holds(*first) ? first->ch : ' ', lines);
+    lines += '\n';
+  }
+  out += Unwrapped(lines);
 }
 
 std::vector<WordBlock> Words::blocks() const {
-  std::vector<WordBlock> blocks;
-  for (const Collected& collected : collected_) {
-    WordBlock block = Composed(collected);
-    if (block.kind == WordBlock::Kind::kTable || !block.text.empty()) blocks.push_back(std::move(block));
+  std::vector<WordBlock> composed;
+  for (int i = 0; i < count_; ++i) {
+    const Block& opened = blocks_[static_cast<std::size_t>(i)];
+    WordBlock block{opened.kind, "", opened.columns, {}};
+    if (opened.kind == WordBlock::Kind::kTable) {
+      block.cells.resize(static_cast<std::size_t>(opened.parts));
+      for (int part = 0; part < opened.parts; ++part)
+        AppendText(i, part, block.cells[static_cast<std::size_t>(part)]);
+    } else {
+      AppendText(i, 0, block.text);
+      if (block.text.empty()) continue;
+    }
+    composed.push_back(std::move(block));
   }
-  return blocks;
+  return composed;
 }
 
 }  // namespace console

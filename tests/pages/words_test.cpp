@@ -39,6 +39,7 @@ namespace {
 
 using console::Wait;
 using console::WordBlock;
+using console::Words;
 using Kind = WordBlock::Kind;
 
 WordBlock H(std::string text) { return {Kind::kHeading, std::move(text), 0, {}}; }
@@ -72,7 +73,11 @@ class TellingKeyboard : public testing_support::ScriptedKeyboard {
   void Show(const console::Screen& /*screen*/) override { Keep(); }
 
  private:
-  void Keep() { told.push_back({console.words().blocks(), console.wait(), console.words().screen()}); }
+  void Keep() {
+    // A block opened past the words' room would lose its words.
+    EXPECT_LT(console.words().opened().size(), static_cast<std::size_t>(Words::kMaxBlocks));
+    told.push_back({console.words().blocks(), console.wait(), console.words().screen()});
+  }
 };
 
 std::string SaturnText() {
@@ -217,6 +222,34 @@ TEST(Words, WritesInPiecesAndOverEachOther) {
   console.ClearScreen();
   EXPECT_TRUE(console.words().blocks().empty());
   EXPECT_NE(console.words().screen(), screen);
+}
+
+// A cell says what the block that wrote it last says; a block opened past the words' room
+// keeps nothing, and what it writes goes to no other block.
+TEST(Words, ACellBelongsToItsLastWriterAndBlocksPastTheRoomKeepNothing) {
+  testing_support::ScriptedKeyboard keys;
+  console::Console console(keys);
+  console.ClearScreen();
+  console.ClaimWords(Kind::kParagraph, {1, 1, 80, 1});
+  {
+    const console::Said said(console);
+    console.MoveCursor(1, 3);
+    console.WriteText("uno dos");
+  }
+  {
+    const console::Said said(console, Kind::kHeading);
+    console.MoveCursor(5, 3);
+    console.WriteText("TRES");
+  }
+  for (std::size_t i = console.words().opened().size(); i < Words::kMaxBlocks; ++i) {
+    const console::Said empty(console);
+  }
+  {
+    const console::Said lost(console);
+    console.MoveCursor(1, 1);
+    console.WriteText("perdido");
+  }
+  EXPECT_EQ(console.words().blocks(), (std::vector<WordBlock>{P("uno"), H("TRES")}));
 }
 
 }  // namespace
