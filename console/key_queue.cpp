@@ -4,11 +4,15 @@
 
 namespace console {
 
+void KeyQueue::Add(const std::vector<Key>& keys) {
+  keys_.erase(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(next_));
+  next_ = 0;
+  keys_.insert(keys_.end(), keys.begin(), keys.end());
+}
+
 std::optional<Key> KeyQueue::Take() {
-  if (keys_.empty()) return std::nullopt;
-  const Key key = keys_.front();
-  keys_.pop_front();
-  return key;
+  if (next_ == keys_.size()) return std::nullopt;
+  return keys_[next_++];
 }
 
 bool HasTypedCtrlC(const std::vector<Key>& keys) {

@@ -1,7 +1,7 @@
 // The keys that came and the run has not taken yet, in the order they came.
 #pragma once
 
-#include <deque>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -11,12 +11,17 @@ namespace console {
 
 class KeyQueue {
  public:
-  void Add(const std::vector<Key>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
+  void Add(const std::vector<Key>& keys);
   std::optional<Key> Take();
-  void Clear() { keys_.clear(); }
+  void Clear() {
+    keys_.clear();
+    next_ = 0;
+  }
 
  private:
-  std::deque<Key> keys_;
+  // The keys from next_ on are still to be taken; those before it go when more come.
+  std::vector<Key> keys_;
+  std::size_t next_ = 0;
 };
 
 // Whether `keys` hold a Ctrl-C that was typed, not pasted: at the small-window notice, where the
