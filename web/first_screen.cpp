@@ -1,4 +1,4 @@
-// Writes the words the run tells of its first screen (web/told_json.h) to the file named by its
+// Writes the words the run tells of its first screen (web/told_text.h) to the file named by its
 // first argument: the page carries them in its HTML, readable before the program has loaded.
 // With a second, it also writes there the screen's cells as a module of the page's script, which
 // draws them while the program loads; the run's own first frame then changes nothing.
@@ -12,7 +12,7 @@
 #include "console/code_page.h"
 #include "console/console.h"
 #include "flow/driver.h"
-#include "web/told_json.h"
+#include "web/told_text.h"
 
 namespace {
 
@@ -95,6 +95,6 @@ int main(int argc, char** argv) {
     flow::RunAnalysis(console);
   } catch (const Shown&) {
   }
-  if (!WriteFile(argv[1], web::WordsJson(console.words()))) return 1;
+  if (!WriteFile(argv[1], web::WordsText(console.words()))) return 1;
   return argc == 2 || WriteFile(argv[2], backend.frame()) ? 0 : 1;
 }

@@ -13,12 +13,12 @@
 #include "console/device.h"
 #include "console/failure.h"
 #include "web/key_events.h"
-#include "web/told_json.h"
+#include "web/told_text.h"
 
 // The page's side of the seam (web/page/program.mjs): `glyphs` gives it the code page's 256
 // glyphs as UTF-8, in byte order; `show` the rows that changed, each its number from 0 and its
 // cells, two bytes each (code page byte, colour), and the 1-based cursor; `tell` what the run
-// tells with the frames and waits that follow (web/told_json.h), when it changed; `nextInput` resolves
+// tells with the frames and waits that follow (web/told_text.h), when it changed; `nextInput` resolves
 // with the keyboard's records queued since the last call (web/key_events.h), once there are
 // any, or with null (-1 here) when the page wants the run stopped.
 // clang-format off
@@ -33,8 +33,8 @@ EM_JS(void, vidorazo_show, (const std::uint8_t* cells, const std::uint8_t* rows,
   }
   Module.page.show(changed, column, row);
 });
-EM_JS(void, vidorazo_tell, (const char* json, int length), {
-  Module.page.tell(UTF8ToString(json, length));
+EM_JS(void, vidorazo_tell, (const char* text, int length), {
+  Module.page.tell(UTF8ToString(text, length));
 });
 EM_ASYNC_JS(int, vidorazo_next_input, (char* buffer, int capacity), {
   const bytes = await Module.page.nextInput(capacity);
@@ -63,9 +63,9 @@ class PageIo final : public console::Io<console::CellDisplay> {
   PageIo() { GiveGlyphs(); }
 
   void Tell(const console::Told& told) override {
-    std::string json = ToldJson(told.words, told.wait, told.run);
-    if (json == told_) return;
-    told_ = std::move(json);
+    std::string text = ToldText(told.words, told.wait, told.run);
+    if (text == told_) return;
+    told_ = std::move(text);
     vidorazo_tell(told_.data(), static_cast<int>(told_.size()));
   }
 

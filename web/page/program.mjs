@@ -7,6 +7,7 @@
 // holds the frame up and is never more than a frame behind it; the run is marked as waiting
 // only once its text is there.
 import { recordsFor } from './keyboard.mjs';
+import { toldOf } from './screen_text.mjs';
 import { setState, status } from './status.mjs';
 
 // Runs `task` as a task of its own, after the frame being made.
@@ -53,7 +54,7 @@ export class ProgramSide {
     return {
       glyphs: (text) => this.display.setGlyphs(text),
       show: (changed, column, row) => this.show(changed, column, row),
-      tell: (json) => this.tell(json),
+      tell: (text) => this.tell(text),
       nextInput: (capacity) => this.nextInput(capacity),
       report: (what) => { status.report = what; },
       reading: (text, name, first) => this.reading(text, name, first),
@@ -68,8 +69,8 @@ export class ProgramSide {
   }
 
   // What the run tells goes with the next frame, drawn or not.
-  tell(json) {
-    this.told = json;
+  tell(text) {
+    this.told = text;
     this.schedule();
   }
 
@@ -95,7 +96,7 @@ export class ProgramSide {
     const told = this.told;
     this.told = null;
     return new Promise((resolve) => afterFrame(() => {
-      this.screenText.update(this.display.rows(), told === null ? null : JSON.parse(told));
+      this.screenText.update(this.display.rows(), told === null ? null : toldOf(told));
       status.told = this.screenText.told;
       resolve();
     }));

@@ -1,10 +1,33 @@
 // The screen as text, for those who do not see the canvas, from what the run tells of it
-// (web/told_json.h): its words set below the console in readable type (#words), which are also
+// (web/told_text.h): its words set below the console in readable type (#words), which are also
 // the console's text for screen readers; at each wait, the words of a new screen in full, or
 // what came onto the same screen, said through a live region; and its 25 rows as the cells
 // have them, on offer in a list for whoever asks for them.
 
 import { ROWS } from './layout.mjs';
+
+const FIELD = '\x1f';
+const BLOCK = '\x1e';
+
+// A block of the words as told: {h: heading}, {p: paragraph} or {t: rows of cells}.
+function blockOf(text) {
+  if (text[0] !== 't') return { [text[0]]: text.slice(1) };
+  const [columns, ...cells] = text.slice(1).split(FIELD);
+  const rows = [];
+  for (let i = 0; i < cells.length; i += +columns) rows.push(cells.slice(i, i + +columns));
+  return { t: rows };
+}
+
+// The words' blocks in what the run tells (or in the first screen's words alone).
+export const wordsOf = (text) => text.split(BLOCK).slice(1).map(blockOf);
+
+// What the run tells, as the page keeps it: {screen, run, wait: {kind, and for a line its field,
+// its prompt and where its echo starts, at: [column, row]}, words}.
+export function toldOf(text) {
+  const [screen, run, kind, field, column, row, prompt] = text.split(BLOCK, 1)[0].split(FIELD);
+  const wait = kind === 'line' ? { kind, field, prompt, at: [+column, +row] } : { kind };
+  return { screen: +screen, run, wait, words: wordsOf(text) };
+}
 
 // A block's words as lines to be said: a table row by row, an empty cell said as such.
 function blockLines(block) {

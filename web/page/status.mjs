@@ -4,7 +4,7 @@
 //   waits   how many times the run has waited for a key with its screen drawn
 //   keyboard true once keys typed go to the run's queue (the page may still be loading)
 //   rows()  the 25 rows shown, 80 characters each; cursor() its cell, [column, row] from 1
-//   told    what the run told with the screen whose text is on show (web/told_json.h), or null
+//   told    what the run told with the screen whose text is on show (web/told_text.h), or null
 //   timing.firstScreen (ms from navigation to the first screen drawn, from the build's cells
 //   while the program loads), timing.runScreen (to the run's first frame drawn) and
 //   timing.keyToScreen (ms from each key to its frame drawn)

@@ -31,7 +31,7 @@ test('a frame is drawn at the next browser frame and its text in a task after it
   const side = new ProgramSide(display, text, queue, () => {});
   status.state = 'running';
   const page = side.forProgram();
-  page.tell('{"screen":1,"words":[]}');
+  page.tell('1\x1fone\x1fkey');
   page.show([], 1, 1);
   page.nextInput(10);
   assert.deepEqual(seen, ['show']);

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { newWords, wordsHtml } from '../../../web/page/screen_text.mjs';
+import { newWords, toldOf, wordsHtml, wordsOf } from '../../../web/page/screen_text.mjs';
 
 const heading = { h: 'ANALISIS DEL TEMPERAMENTO' };
 const number = { p: 'NUMERO = 8' };
@@ -31,4 +31,14 @@ test('a new screen says all its words; the same screen says what is new on it', 
 test('the words as HTML: headings, paragraphs and tables with their empty cells, escaped', () => {
   assert.equal(wordsHtml([{ h: 'A <b>' }, { p: 'x & y' }, { t: [['1', ''], ['', '4']] }]),
     '<h2>A &lt;b&gt;</h2><p>x &amp; y</p><table><tbody><tr><td>1</td><td></td></tr><tr><td></td><td>4</td></tr></tbody></table>');
+});
+
+test('what the run tells, split: its wait, and its blocks with a table\'s empty cells kept', () => {
+  const words = '\x1ehV I D O R A Z O\x1epNOMBRE = JUAN\x1et3\x1f1\x1f\x1f3\x1f\x1f5\x1f';
+  const blocks = [{ h: 'V I D O R A Z O' }, { p: 'NOMBRE = JUAN' }, { t: [['1', '', '3'], ['', '5', '']] }];
+  assert.deepEqual(wordsOf(words), blocks);
+  assert.deepEqual(toldOf(`7\x1fcouple\x1fline\x1fdate\x1f39\x1f19\x1fFECHA = ${words}`), {
+    screen: 7, run: 'couple', wait: { kind: 'line', field: 'date', prompt: 'FECHA = ', at: [39, 19] }, words: blocks,
+  });
+  assert.deepEqual(toldOf('12\x1fone\x1fend'), { screen: 12, run: 'one', wait: { kind: 'end' }, words: [] });
 });
