@@ -58,6 +58,24 @@ const listener = () => {
 };
 window.addEventListener('vidorazostate', listener);
 """
+# Resolves once the console's size and layout are those the page works out for the viewport it
+# has (window.vidorazo.arranged()), that viewport lower than `below` CSS pixels where given, or
+# once the page failed before it could lay anything out: a click then lands where the page shows
+# its target.
+ARRANGED_SCRIPT = """
+const [below, done] = arguments;
+const settled = () => {
+  const s = window.vidorazo;
+  return s && (s.state === 'failed' || (s.arranged() && (below === null || innerHeight < below)));
+};
+if (settled()) { done(true); return; }
+const listener = () => {
+  if (!settled()) return;
+  for (const name of ['vidorazoarranged', 'vidorazostate']) window.removeEventListener(name, listener);
+  done(true);
+};
+for (const name of ['vidorazoarranged', 'vidorazostate']) window.addEventListener(name, listener);
+"""
 # Seconds any wait on the page may take before the test gives up: only a hung page ever needs
 # it, so no wait here is a bound on how fast anything happens (as PATIENCE in tests/e2e/lib.sh).
 PATIENCE_S = 60
@@ -245,6 +263,20 @@ class Engine(Closing):
             raise TestFailure("the page neither waited for a key again nor ended within %d s (state %s, message %r)"
                               % (PATIENCE_S, self.state(), self.message())) from None
 
+    def arranged(self, below=None):
+        """Waits until the page has laid itself out for the viewport it has now, one lower than
+        `below` CSS pixels where given."""
+        try:
+            self.js_async(ARRANGED_SCRIPT, below)
+        except ScriptTimeout:
+            raise TestFailure("the page was not laid out for its viewport%s within %d s (viewport %s)" % (
+                " lower than %d px" % below if below else "", PATIENCE_S,
+                self.js("return [innerWidth, innerHeight]"))) from None
+
+    def after_download(self):
+        """Waits for whatever the browser's own window does when a file is saved to have
+        reached the page."""
+
     def rows(self):
         return self.js(ROWS_SCRIPT)
 
@@ -373,6 +405,7 @@ class Chromium(Engine):
         chain.perform()
 
     def click(self, element_id):
+        self.arranged()
         self.driver.find_element("id", element_id).click()
 
     def resize(self, width, height):
@@ -456,10 +489,14 @@ class W3CEngine(Engine):
         self.session.perform([{"type": "key", "id": "keys", "actions": chord_actions(keys)}])
 
     def click(self, element_id):
+        # The click's point is taken from the layout the page has then: one the page is still to
+        # work out again for a new viewport would move its target from under it.
+        self.arranged()
         self.session.click(element_id)
 
     def resize(self, width, height):
         """The viewport `width` x `height` CSS pixels: the window as much larger as its frame is."""
+        self.height = height
         self.session.window_rect(width, height)
         inner = self.js("return [innerWidth, innerHeight]")
         if inner != [width, height]:
@@ -589,6 +626,7 @@ class WebKit(W3CEngine):
         self.log = open(os.path.join(home, "output.log"), "wb")
         self.display = webdriver.Xvfb(max(1920, width + 100), max(1200, height + 200))
         self.process = None
+        self.downloads_bar = False
         env = dict(os.environ, DISPLAY=self.display.display, HOME=home, XDG_CONFIG_HOME=config,
                    XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_DATA_HOME=os.path.join(home, "data"))
         env.pop("WAYLAND_DISPLAY", None)
@@ -615,6 +653,15 @@ class WebKit(W3CEngine):
     def console_entries(self):
         """What the pages recorded since they loaded: WebKitWebDriver has no earlier log."""
         return self.recorded()
+
+    def after_download(self):
+        """The first file saved opens the browser's downloads bar, which takes its height from
+        the page's viewport (seen: 900 px became 781), sometime after the file is written: the
+        page is then laid out again, and a click meanwhile lands off its target."""
+        if self.downloads_bar:
+            return
+        self.arranged(below=self.height)
+        self.downloads_bar = True
 
     def close(self):
         try:

@@ -98,6 +98,7 @@ def saved_file(page, label, expected):
 
     files = browser.wait_until(lambda: (lambda files: files if list(files.values()) == [expected] else None)(saved()))
     expect(files, "%s: the saved files are not what --texto writes: %r" % (label, saved()))
+    page.after_download()
     return next(iter(files))
 
 

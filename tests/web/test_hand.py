@@ -3,7 +3,8 @@
 passes, and no on-screen keyboard is asked for there; at the question its two answers are
 buttons, "Sí" opening the missing numbers' pages and "No" not. At the name and date prompts,
 with the keyboard taking its share of the height, the prompt and what is typed stay readable.
-Sideways with the browser's bar shown, the screen's words are offered in readable type. On a
+Sideways with the browser's bar shown, the screen's words are offered in readable type; where
+the lines under the console are scrolled to, they stay there when the wait's kind changes. On a
 desktop, letters that count for nothing in the name are pointed out while they are typed, and
 the run is the same."""
 import browser
@@ -29,6 +30,9 @@ requestAnimationFrame(() => requestAnimationFrame(() => {
 # The phones of the issue, and the height the on-screen keyboard leaves each (about half).
 KEYBOARD_UP = ((360, 640, 300), (375, 667, 320), (390, 844, 400))
 BAR_SHOWN = ((780, 300), (915, 356), (667, 325), (844, 340))
+# Main's scroll and what it is laid out as.
+SCROLLED = """const m = document.querySelector('main');
+return {top: m.scrollTop, left: m.scrollLeft, layout: document.body.dataset.layout, wait: document.body.dataset.wait};"""
 
 
 def look(page, element_id):
@@ -118,9 +122,29 @@ def check_bar_shown(site, work, title):
             console = page.js("return parseFloat(getComputedStyle(document.getElementById('console')).height) / 25 / 1.164")
             if console >= 12:
                 continue
-            look(page, "words")  # two frames, so that a layout the wait's kind asked for is made before the scroll
+            page.arranged()  # a layout the wait's kind asked for is made before the scroll
             page.js("document.getElementById('words').scrollIntoView()")
             check_readable(look(page, "words"), "La distribución de este programa es gratuita.", label)
+
+
+def check_scroll_kept(site, work):
+    """Sideways, the console takes the height and the lines under it are scrolled to; the name
+    prompt after the title (the wait's kind from a page to a line) has the page work its layout
+    out again, which stays the same, and so does where the visitor scrolled."""
+    label = "844x390 sideways, scrolled down"
+    with Browser(work, 844, 390, mobile=True) as page:
+        expect(page.open(site.url) == "waiting", "%s: the page did not start: %s" % (label, page.message()))
+        page.arranged()
+        page.js("const m = document.querySelector('main'); m.scrollTop = m.scrollHeight;")
+        before = page.js(SCROLLED)
+        expect(before["layout"] == "sideways" and before["top"] > 0, "%s: no sideways page to scroll: %s" % (label, before))
+        page.send("x")
+        page.arranged()
+        after = page.js(SCROLLED)
+        expect(after["wait"] == "name" and after["layout"] == "sideways",
+               "%s: the name prompt is not the same sideways layout: %s" % (label, after))
+        expect((after["top"], after["left"]) == (before["top"], before["left"]),
+               "%s: the scroll moved from %s to %s when the wait's kind changed" % (label, before, after))
 
 
 def check_uncounted(site, work, screens):
@@ -144,6 +168,7 @@ def test(site_dir, run_screens, work):
             check_taps(site, work, browser.expected_screens(run_screens, work, answer=answer), answer)
         check_keyboard_up(site, work, browser.program_texts(run_screens)["prompts"])
         check_bar_shown(site, work, browser.expected_screens(run_screens, work)[0])
+        check_scroll_kept(site, work)
         check_uncounted(site, work, browser.expected_screens(run_screens, work, name="JUAN perez"))
 
 

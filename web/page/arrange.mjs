@@ -6,6 +6,7 @@
 // screen of another density) is no zoom: the console is fitted as if the page had been opened
 // there.
 import { READABLE_PX, chooseLayout, fitCell, roomFor } from './layout.mjs';
+import { status } from './status.mjs';
 
 const GAP = 8;  // the page's padding, as in page.css
 const SIDE_NOTE_PX = 96;  // the narrowest margin a note beside the console is set in
@@ -26,6 +27,12 @@ export class Arrangement {
     window.visualViewport?.addEventListener('resize', later);
     this.watchRatio();
     this.update();
+    status.arranged = () => !this.pending && this.arrangedFor(this.viewport(), devicePixelRatio);
+  }
+
+  arrangedFor(viewport, ratio) {
+    const { seen } = this;
+    return seen.width === viewport.width && seen.height === viewport.height && seen.ratio === ratio;
   }
 
   // A change of pixel ratio need not come with a resize.
@@ -56,6 +63,10 @@ export class Arrangement {
     const { main, canvas } = this.elements;
     const ratio = devicePixelRatio;
     const seen = this.viewport();
+    // Measuring the layouts (choose) lays the page out in each, which pulls main's scroll back:
+    // what the visitor had scrolled to comes back where the layout stays.
+    const before = { layout: document.body.dataset.layout, top: main.scrollTop, left: main.scrollLeft };
+    let measured = false;
     this.followScreen(seen, ratio);
     main.style.height = `${seen.height}px`;
     const device = [seen.width * ratio, seen.height * ratio];
@@ -67,6 +78,7 @@ export class Arrangement {
       // The viewport as it would be unzoomed, where no size for it was seen.
       const zoom = ratio / this.baseRatio;
       chosen = this.choose({ width: seen.width * zoom, height: seen.height * zoom }, typing);
+      measured = true;
       if (ratio === this.baseRatio && !this.unzoomed.some(near)) this.unzoomed.push([device, typing, chosen]);
     }
     const { layout } = chosen;
@@ -84,6 +96,11 @@ export class Arrangement {
       this.last = key;
       this.display.setCell(cell);
     }
+    if (measured && layout === before.layout) {
+      main.scrollTop = before.top;
+      main.scrollLeft = before.left;
+    }
+    window.dispatchEvent(new Event('vidorazoarranged'));
   }
 
   // Zoom changes the viewport's CSS size with its ratio; another screen only the ratio: the
