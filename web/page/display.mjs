@@ -25,7 +25,9 @@ const BLINK_MS = 229;
 export class Display {
   constructor(canvas) {
     this.canvas = canvas;
-    this.context = canvas.getContext('2d', { alpha: false });
+    // Desynchronized: the canvas reaches the screen without waiting on the page's next frame,
+    // which about halves a key's time to its frame presented in Chromium; the others ignore it.
+    this.context = canvas.getContext('2d', { alpha: false, desynchronized: true });
     this.glyphs = Array(256).fill(' ');
     this.cells = null;     // the cells drawn: code page byte, colour, row by row
     this.cursor = [1, 1];  // 1-based column, row
