@@ -130,7 +130,9 @@ def test(site_dir, run_screens, work, engine):
             for width, height in SIZES:
                 label = "%dx%d" % (width, height)
                 page.resize(width, height)
-                page.js_async("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+                # WebKit's window is resized in two steps, each reaching the page in its own time:
+                # two frames after the resize the canvas may still be drawn for the first step.
+                page.arranged()
                 rows = page.js("return window.vidorazo.rows()")
                 expect([row.rstrip() for row in rows] == screens[0], "%s: rows() is not the title screen" % label)
                 image = canvas_image(page)
