@@ -76,6 +76,12 @@ const listener = () => {
 };
 for (const name of ['vidorazoarranged', 'vidorazostate']) window.addEventListener(name, listener);
 """
+# Until the page's viewport is the one asked for, looked at each frame.
+VIEWPORT_SCRIPT = """
+const [width, height, done] = arguments;
+const look = () => (innerWidth === width && innerHeight === height ? done(true) : requestAnimationFrame(look));
+look();
+"""
 # Seconds any wait on the page may take before the test gives up: only a hung page ever needs
 # it, so no wait here is a bound on how fast anything happens (as PATIENCE in tests/e2e/lib.sh).
 PATIENCE_S = 60
@@ -495,12 +501,17 @@ class W3CEngine(Engine):
         self.session.click(element_id)
 
     def resize(self, width, height):
-        """The viewport `width` x `height` CSS pixels: the window as much larger as its frame is."""
+        """The viewport `width` x `height` CSS pixels: the window as much larger as its frame is,
+        in one step, awaited until the page has that viewport (a busy machine brings it late, and
+        a viewport read before it comes is the last one)."""
         self.height = height
-        self.session.window_rect(width, height)
-        inner = self.js("return [innerWidth, innerHeight]")
-        if inner != [width, height]:
-            self.session.window_rect(2 * width - inner[0], 2 * height - inner[1])
+        frame = self.js("return [outerWidth - innerWidth, outerHeight - innerHeight]")
+        self.session.window_rect(width + frame[0], height + frame[1])
+        try:
+            self.js_async(VIEWPORT_SCRIPT, width, height)
+        except ScriptTimeout:
+            raise TestFailure("the viewport did not become %dx%d within %d s (it is %s)" % (
+                width, height, PATIENCE_S, self.js("return [innerWidth, innerHeight]"))) from None
 
     def screenshot_png(self):
         import base64
