@@ -5,40 +5,24 @@
 #include <utility>
 
 #include "console/device.h"
-#include "console/notice_state.h"
+#include "console/notice_drawing.h"
 #include "console/size_notice.h"
 
 namespace console {
 namespace {
 
-class ByteDrawing final : public Device::Drawing {
+class ByteDrawing final : public NoticeDrawing<ByteDisplay> {
  public:
-  explicit ByteDrawing(ByteDisplay& display) : display_(display) {}
-
-  Shows Draw(const Screen& screen) override {
-    const WindowSize size = display_.Size();
-    switch (notice_.Next(size)) {
-      case NoticeState::Step::kNothing: break;
-      case NoticeState::Step::kNotice:
-        diff_.Forget();
-        display_.Write(RenderNotice(size, display_.capabilities()));
-        break;
-      case NoticeState::Step::kScreen:
-        if (const std::string bytes = diff_.Next(screen, size, display_.capabilities()); !bytes.empty())
-          display_.Write(bytes);
-        return Shows::kScreen;
-    }
-    return Shows::kNotice;
-  }
-
-  void Forget() override {
-    diff_.Forget();
-    notice_.Forget();
-  }
+  using NoticeDrawing::NoticeDrawing;
 
  private:
-  ByteDisplay& display_;
-  NoticeState notice_;
+  void DrawNotice(WindowSize size) override { display().Write(RenderNotice(size, display().capabilities())); }
+  void DrawChanges(const Screen& screen, WindowSize size) override {
+    if (const std::string bytes = diff_.Next(screen, size, display().capabilities()); !bytes.empty())
+      display().Write(bytes);
+  }
+  void ForgetShown() override { diff_.Forget(); }
+
   ByteDiff diff_;
 };
 

@@ -4,39 +4,23 @@
 #include <utility>
 
 #include "console/device.h"
-#include "console/notice_state.h"
+#include "console/notice_drawing.h"
 
 namespace console {
 namespace {
 
 // A window that may be too small: the notice then, drawn by the window itself.
-class WindowDrawing final : public Device::Drawing {
+class WindowDrawing final : public NoticeDrawing<CellWindow> {
  public:
-  explicit WindowDrawing(CellWindow& window) : window_(window) {}
-
-  Shows Draw(const Screen& screen) override {
-    const WindowSize size = window_.Size();
-    switch (notice_.Next(size)) {
-      case NoticeState::Step::kNothing: break;
-      case NoticeState::Step::kNotice:
-        diff_.Forget();
-        window_.DrawNotice(size);
-        break;
-      case NoticeState::Step::kScreen:
-        if (const std::optional<CellChange> change = diff_.Next(screen, size)) window_.Draw(screen, *change);
-        return Shows::kScreen;
-    }
-    return Shows::kNotice;
-  }
-
-  void Forget() override {
-    diff_.Forget();
-    notice_.Forget();
-  }
+  using NoticeDrawing::NoticeDrawing;
 
  private:
-  CellWindow& window_;
-  NoticeState notice_;
+  void DrawNotice(WindowSize size) override { display().DrawNotice(size); }
+  void DrawChanges(const Screen& screen, WindowSize size) override {
+    if (const std::optional<CellChange> change = diff_.Next(screen, size)) display().Draw(screen, *change);
+  }
+  void ForgetShown() override { diff_.Forget(); }
+
   CellDiff diff_;
 };
 

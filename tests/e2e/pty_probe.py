@@ -230,9 +230,10 @@ def waiting_for_key(pid, master, seen):
     return state == "S" and "poll" in wchan and not select.select([master], [], [], 0)[0]
 
 
-def session_leader(program, slave, ctty=True):
-    """Starts `program` as the leader of a session of its own, the pty `slave` its standard
-    input, output and error and, with `ctty`, its controlling terminal; returns its pid."""
+def session_leader(program, slave, ctty=True, arguments=(), before_exec=None):
+    """Starts `program` with `arguments` as the leader of a session of its own, the pty `slave`
+    its standard input, output and error and, with `ctty`, its controlling terminal; the child
+    runs `before_exec` just before the exec. Returns its pid."""
     pid = os.fork()
     if pid == 0:
         os.setsid()
@@ -240,7 +241,9 @@ def session_leader(program, slave, ctty=True):
             fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
         for fd in (0, 1, 2):
             os.dup2(slave, fd)
-        os.execve(program, [program], environment())
+        if before_exec:
+            before_exec()
+        os.execve(program, [program, *arguments], environment())
     return pid
 
 
@@ -329,15 +332,12 @@ def blocked_case(program, arguments):
     master, slave = os.openpty()
     set_size(slave, 20, 60)
     before = termios.tcgetattr(slave)
-    pid = os.fork()
-    if pid == 0:
-        os.setsid()
-        fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
-        for fd in (0, 1, 2):
-            os.dup2(slave, fd)
+
+    def block_sigint():
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
         signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGINT})
-        os.execve(program, [program, *arguments], environment())
+
+    pid = session_leader(program, slave, arguments=arguments, before_exec=block_sigint)
     seen = bytearray()
     label = " ".join(["SIGINT blocked at exec", *arguments])
     until(lambda: read_ready(master, seen) and NOTICE in seen and in_key_wait(pid), f"{label}: the notice", pid)
