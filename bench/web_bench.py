@@ -92,7 +92,7 @@ class Visit:
 
 
 def phone(work, secure):
-    page = browser.Browser(work, *PHONE, mobile=True, network_log=True,
+    page = browser.Browser(work, *PHONE, mobile=True, network_log=True, desynchronized=True,
                            extra_args=["--ignore-certificate-errors"] if secure else [])
     cdp = page.driver.execute_cdp_cmd
     cdp("Network.enable", {})

@@ -85,6 +85,16 @@ look();
 # Seconds any wait on the page may take before the test gives up: only a hung page ever needs
 # it, so no wait here is a bound on how fast anything happens (as PATIENCE in tests/e2e/lib.sh).
 PATIENCE_S = 60
+# A desynchronized canvas in headless Chromium on a loaded machine (stress-ng --cpu 30 on 15
+# cores) stops the page's animation frames for good, so the run never shows its next screen;
+# Chromium with a display, under the same load, does not. So the tests draw as Firefox and WebKit
+# do, which ignore the hint; the bench, which times the hint, keeps it.
+SYNCHRONIZED_CANVAS = """
+const getContext = HTMLCanvasElement.prototype.getContext;
+HTMLCanvasElement.prototype.getContext = function (kind, options) {
+  return getContext.call(this, kind, options && {...options, desynchronized: false});
+};
+"""
 
 
 class TestFailure(Exception):
@@ -326,12 +336,13 @@ class Chromium(Engine):
     """A headless Chromium with a new profile; `mobile` emulates a phone of that CSS size;
     `load_strategy` is how much of a page the driver waits for on get() (WebDriver's names);
     `network_log` keeps the page's network events in the driver's performance log;
-    `reduced_motion` asks for reduced motion as the visitor's setting."""
+    `reduced_motion` asks for reduced motion as the visitor's setting; `desynchronized` leaves
+    the canvas the low-latency hint the page gives it (see SYNCHRONIZED_CANVAS)."""
 
     engine = "chromium"
 
     def __init__(self, work, width=1280, height=900, mobile=False, extra_args=(), load_strategy="normal",
-                 network_log=False, reduced_motion=False):
+                 network_log=False, reduced_motion=False, desynchronized=False):
         from selenium import webdriver as selenium_webdriver
         from selenium.webdriver.chrome.options import Options
         from selenium.webdriver.chrome.service import Service
@@ -362,6 +373,8 @@ class Chromium(Engine):
             self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                 "width": width, "height": height, "deviceScaleFactor": 0, "mobile": True})
             self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        if not desynchronized:
+            self.on_new_document(SYNCHRONIZED_CANVAS)
         if reduced_motion:
             self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
                 "features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
