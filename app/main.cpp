@@ -4,7 +4,6 @@
 
 #include <csignal>
 #include <memory>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,20 +44,14 @@ class PosixPlatform final : public app::Platform {
 
 int main(int argc, char** argv) {
   PosixPlatform platform;
-  if (!app::RoomToStart()) {
-    platform.WriteError(app::kOutOfMemoryLine);
-    return console::ConsoleFailure::kWriteFailed;
-  }
   try {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    return app::Program(arguments, platform);
-  } catch (const std::bad_alloc&) {
-    platform.WriteError(app::kOutOfMemoryLine);
-    return console::ConsoleFailure::kWriteFailed;
+    return app::WithRoomToStart(platform, [&] {
+      const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+      return app::Program(arguments, platform);
+    });
   } catch (...) {
     // Nothing may reach std::terminate, not even from the command line's answers.
-    const std::string line = app::RuntimeErrorLine(console::ConsoleFailure::kWriteFailed, "fallo interno");
-    if (!platform.WriteOut(line)) platform.WriteError(line);
+    platform.Report(app::RuntimeErrorLine(console::ConsoleFailure::kWriteFailed, "fallo interno"));
     return console::ConsoleFailure::kWriteFailed;
   }
 }

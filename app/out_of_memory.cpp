@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "console/failure.h"
+
 namespace app {
 
 bool RoomToStart() {
@@ -11,6 +13,11 @@ bool RoomToStart() {
   if (room == nullptr) return false;
   std::free(room);
   return true;
+}
+
+int ReportOutOfMemory(Platform& platform) {
+  platform.WriteError(kOutOfMemoryLine);
+  return console::ConsoleFailure::kWriteFailed;
 }
 
 }  // namespace app

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 #include <string_view>
+
+#include "app/platform.h"
 
 namespace app {
 
@@ -20,5 +23,20 @@ bool RoomToStart();
 // libstdc++), so that the store was made if this much is free; large enough for malloc to map it
 // alone, with no heap padding asked besides.
 inline constexpr std::size_t kRoomToStart = std::size_t{128} * 1024;
+
+// Says on standard error that memory ran out; returns the exit status that says so.
+int ReportOutOfMemory(Platform& platform);
+
+// A platform's whole program, `body`, begun only with room to start; memory run out then, or
+// anywhere in it, reported as ReportOutOfMemory reports it.
+template <typename Body>
+int WithRoomToStart(Platform& platform, Body body) {
+  if (!RoomToStart()) return ReportOutOfMemory(platform);
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    return ReportOutOfMemory(platform);
+  }
+}
 
 }  // namespace app

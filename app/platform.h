@@ -21,6 +21,11 @@ class Platform {
   virtual bool WriteOut(std::string_view utf8) = 0;
   // Writes `utf8` to standard error, as far as it can.
   virtual void WriteError(std::string_view utf8) = 0;
+  // A failure's line, on standard output, or where errors go when that takes nothing (closed,
+  // a full disk).
+  void Report(std::string_view line) {
+    if (!WriteOut(line)) WriteError(line);
+  }
   // After a run ended from outside (console::RunEnded), the console given back: ends the process
   // as the platform ends a program asked to end that way, or returns the exit status that says so.
   virtual int Ended(console::Ending ending) = 0;

@@ -26,11 +26,7 @@ int Run(bool couple, Platform& platform) {
     platform.WriteError(kOutOfMemoryLine);
     return outcome.status;
   }
-  if (!outcome.failure.empty()) {
-    // Where standard output takes nothing (closed, a full disk), the line goes where errors go.
-    const std::string line = RuntimeErrorLine(outcome.status, outcome.failure);
-    if (!platform.WriteOut(line)) platform.WriteError(line);
-  }
+  if (!outcome.failure.empty()) platform.Report(RuntimeErrorLine(outcome.status, outcome.failure));
   return outcome.status;
 }
 
@@ -44,8 +40,7 @@ int Program(std::span<const std::string_view> arguments, Platform& platform) {
     return Run(couple, platform);
   } catch (const std::bad_alloc&) {
     // Also from the reports of the run's end, with what the run held given back.
-    platform.WriteError(kOutOfMemoryLine);
-    return console::ConsoleFailure::kWriteFailed;
+    return ReportOutOfMemory(platform);
   }
 }
 

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,20 +56,12 @@ class WindowsPlatform final : public app::Platform {
 // reported as the front reports it.
 extern "C" int wmain(int argc, wchar_t** argv) {
   WindowsPlatform platform;
-  if (!app::RoomToStart()) {
-    platform.WriteError(app::kOutOfMemoryLine);
-    return console::ConsoleFailure::kWriteFailed;
-  }
-  int status = 0;
-  try {
+  const int status = app::WithRoomToStart(platform, [&] {
     std::vector<std::string> utf8;
     for (int i = 1; i < argc; ++i) utf8.push_back(windows::Utf8(argv[i]));
     const std::vector<std::string_view> arguments(utf8.begin(), utf8.end());
-    status = app::Program(arguments, platform);
-  } catch (const std::bad_alloc&) {
-    platform.WriteError(app::kOutOfMemoryLine);
-    return console::ConsoleFailure::kWriteFailed;
-  }
+    return app::Program(arguments, platform);
+  });
   // What a run left, its closing notice or its failure, stays in a window of its own until a
   // key; a Ctrl-C at the notice or a close asked for the window to go.
   if (platform.played() && !platform.ended() && windows::ConsoleIsOwnWindow()) {

@@ -313,16 +313,9 @@ def orphaned_case(program):
     os.write(master, b"x")
     until(lambda: read_ready(master, seen) and FIRST_SCREEN[1] in seen, "the next screen after a key", pid)
     os.kill(pid, signal.SIGTERM)
-    status = wait_exit(pid)
-    if status is None:
-        kill_and_fail(pid, f"SIGTERM after SIGTSTP: still running {PATIENCE:g} s later")
-    after = termios.tcgetattr(slave)
-    os.close(master)
-    os.close(slave)
-    if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != signal.SIGTERM:
-        problem(f"SIGTSTP, then SIGTERM, in an orphaned process group: {how_ended(status)}; expected signal SIGTERM")
-    if after != before:
-        problem("SIGTSTP, then SIGTERM, in an orphaned process group: the terminal modes were left changed")
+    status, after = ended(pid, master, slave, "SIGTERM after SIGTSTP")
+    check_ending(f"SIGTSTP, then SIGTERM, in an orphaned process group: {how_ended(status)}", status,
+                 signal.SIGTERM, after, before)
     print("ok: SIGTSTP in an orphaned process group: not stopped; after SIGSTOP and SIGCONT raw and drawn whole,"
           " went on, ended by SIGTERM")
 
@@ -342,18 +335,29 @@ def blocked_case(program, arguments):
     label = " ".join(["SIGINT blocked at exec", *arguments])
     until(lambda: read_ready(master, seen) and NOTICE in seen and in_key_wait(pid), f"{label}: the notice", pid)
     os.write(master, b"\x03")
+    status, after = ended(pid, master, slave, f"{label}, Ctrl-C")
+    label = f"{label}, Ctrl-C at the notice: {how_ended(status)}"
+    check_ending(label, status, signal.SIGINT, after, before)
+    print(f"ok: {label}")
+
+
+def ended(pid, master, slave, label):
+    """The wait status once the program ends, and the pty's modes then; both ends closed."""
     status = wait_exit(pid)
     if status is None:
-        kill_and_fail(pid, f"{label}: still running {PATIENCE:g} s after Ctrl-C")
+        kill_and_fail(pid, f"{label}: still running {PATIENCE:g} s later")
     after = termios.tcgetattr(slave)
     os.close(master)
     os.close(slave)
-    label = f"{label}, Ctrl-C at the notice: {how_ended(status)}"
-    if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != signal.SIGINT:
-        problem(f"{label}; expected signal SIGINT")
+    return status, after
+
+
+def check_ending(label, status, sig, after, before):
+    """Fails unless `sig` ended the program and the terminal's modes, `after`, are `before`."""
+    if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != sig:
+        problem(f"{label}; expected signal {sig.name}")
     if after != before:
         problem(f"{label}; the terminal modes were left changed")
-    print(f"ok: {label}")
 
 
 def state_of(pid):
@@ -466,10 +470,7 @@ def background_case(program, how):
         os.kill(pid, signal.SIGCONT)
     status = reported_status(report, pid, master)
     label = f"{how} in the background, then SIGTERM: {how_ended(status)}"
-    if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != signal.SIGTERM:
-        problem(f"{label}; expected signal SIGTERM")
-    if termios.tcgetattr(master) != before:
-        problem(f"{label}; the terminal modes were left changed")
+    check_ending(label, status, signal.SIGTERM, termios.tcgetattr(master), before)
     print(f"ok: {label}")
 
 
@@ -619,10 +620,7 @@ def stalled_case(program, name, flood):
         if time.monotonic() > end:
             kill_and_fail(pid, f"{sig.name} with output stalled: still running {PATIENCE:g} s later")
     label = f"{sig.name} with output stalled after {flood} SIGWINCH: {how_ended(status)}"
-    if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != sig:
-        problem(f"{label}; expected signal {sig.name}")
-    if termios.tcgetattr(master) != before:
-        problem(f"{label}; the terminal modes were left changed")
+    check_ending(label, status, sig, termios.tcgetattr(master), before)
     print(f"ok: {label}")
 
 
@@ -638,10 +636,7 @@ def stalled_resize_case(program):
     os.kill(pid, signal.SIGTERM)
     status = reported_status(report, pid, master)
     label = f"a resize while a frame waited, then SIGTERM: {how_ended(status)}"
-    if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != signal.SIGTERM:
-        problem(f"{label}; expected signal SIGTERM")
-    if termios.tcgetattr(master) != before:
-        problem(f"{label}; the terminal modes were left changed")
+    check_ending(label, status, signal.SIGTERM, termios.tcgetattr(master), before)
     print(f"ok: {label}; the notice came with no key")
 
 
